@@ -6,6 +6,7 @@
 #include "articles/FrmArtAlta.h"
 
 #include "articles/ArticulosFilas.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -21,7 +22,7 @@ namespace articles {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The greatest value of a query's column "Maximo"; null (no row, or NULL) as a null text.
 QString maximo(QString sql) {
@@ -164,15 +165,10 @@ QString codigoColorTalle(const char* clase, const QString& Descripcion, bool& Fa
 }
 
 QString codigoSexo(const QString& d) {
-  const auto es = [&](std::initializer_list<const char*> palabras) {
-    for (const char* p : palabras)
-      if (igual(d, p)) return true;
-    return false;
-  };
-  if (es({"M", "MASCULINO", "MAN", "MEN"})) return QStringLiteral("M");
-  if (d.isEmpty() || es({"F", "FEMENINO", "FEMALE"})) return QStringLiteral("F");
-  if (es({"D", "DERECHO", "DERECHA"})) return QStringLiteral("D");
-  if (es({"I", "IZQUIERDO", "IZQUIERDA"})) return QStringLiteral("I");
+  if (es(d, {"M", "MASCULINO", "MAN", "MEN"})) return QStringLiteral("M");
+  if (d.isEmpty() || es(d, {"F", "FEMENINO", "FEMALE"})) return QStringLiteral("F");
+  if (es(d, {"D", "DERECHO", "DERECHA"})) return QStringLiteral("D");
+  if (es(d, {"I", "IZQUIERDO", "IZQUIERDA"})) return QStringLiteral("I");
   return QStringLiteral("U");
 }
 
@@ -184,20 +180,20 @@ QString FrmArtAlta::ElCodigo(const QString& Tipo, QString& Descripcion, bool* Fa
   QString codigo;
   const char* columna = nullptr;
   bool ajusta = true;
-  if (igual(Tipo, "v_ta_tipoarticulo")) {
+  if (es(Tipo, "v_ta_tipoarticulo")) {
     columna = "idTipo";
     ajusta = false;
-  } else if (igual(Tipo, "v_ta_rubros")) {
+  } else if (es(Tipo, "v_ta_rubros")) {
     columna = "idRubro";
-  } else if (igual(Tipo, "v_ta_Unidad")) {
+  } else if (es(Tipo, "v_ta_Unidad")) {
     columna = "IdUnidad";
-  } else if (igual(Tipo, "v_ta_familias")) {
+  } else if (es(Tipo, "v_ta_familias")) {
     codigo = codigoFamilia(Tipo, Descripcion, fallo);
-  } else if (igual(Tipo, "Color")) {
+  } else if (es(Tipo, "Color")) {
     codigo = codigoColorTalle("COLOR", Descripcion, fallo);
-  } else if (igual(Tipo, "Talle")) {
+  } else if (es(Tipo, "Talle")) {
     codigo = codigoColorTalle("TALLE", Descripcion, fallo);
-  } else if (igual(Tipo, "Sexo")) {
+  } else if (es(Tipo, "Sexo")) {
     codigo = codigoSexo(Descripcion);
   }
   if (columna) {

@@ -5,6 +5,7 @@
 // margin "0").
 #include "articles/FrmArtAlta.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -25,13 +26,13 @@ void paso(F&& f) {
   rt::pasaPorAlto<rt::TodaFalla>(std::forward<F>(f));
 }
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 }  // namespace
 
 void FrmArtAlta::CalculaPrecio(const QString& Campo, bool Utilidad) {
-  const bool precioDesdeCosto = Utilidad || igual(Campo, "Costo");
-  const bool margenDesdePrecio = !Utilidad && (igual(Campo, "Precio") || igual(Campo, "Utl_P1"));
+  const bool precioDesdeCosto = Utilidad || es(Campo, "Costo");
+  const bool margenDesdePrecio = !Utilidad && (es(Campo, "Precio") || es(Campo, "Utl_P1"));
   if (!precioDesdeCosto && !margenDesdePrecio) return;
 
   EstadoArtAlta& e = estado();

@@ -3,6 +3,7 @@
 // a supplier's name comes from MA_CUENTAS. The code enters the query as a value only.
 #include "articles/FrmArtAlta.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -14,14 +15,14 @@ namespace articles {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The key column of a label's field in its lookup table.
 QString columnaClave(const QString& campo) {
   for (const char* ud : {"UD_CPRA", "UD_STOCK", "UD_TTE", "UMCB1", "UMCB2", "UMCB3", "UMCB4"})
-    if (igual(campo, ud)) return QStringLiteral("IDUNIDAD");
+    if (es(campo, ud)) return QStringLiteral("IDUNIDAD");
   for (const char* cuenta : {"CUENTAPROVEEDOR", "CUENTACONTABLE", "CUENTACONTABLEC", "politicaprecios"})
-    if (igual(campo, cuenta)) return QStringLiteral("CODIGO");
+    if (es(campo, cuenta)) return QStringLiteral("CODIGO");
   return campo;
 }
 
@@ -41,7 +42,7 @@ void FrmArtAlta::VerRelacion() {
       if (!caja) continue;
       const QString tabla = ui::Tag(caja).trimmed();
       const QString campoCaja = ui::DataField(caja).trimmed();
-      if (campoCaja.isEmpty() || tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+      if (campoCaja.isEmpty() || tabla.isEmpty() || es(tabla, "FECHA")) continue;
       if (campo.compare(campoCaja, Qt::CaseInsensitive) != 0) continue;
       const QString codigo = caja->text().trimmed();
       if (codigo.isEmpty()) {
@@ -50,7 +51,7 @@ void FrmArtAlta::VerRelacion() {
       }
       const QString clave = columnaClave(campo);
       const QString texto =
-          igual(tabla, "VT_PROVEEDORES")
+          es(tabla, "VT_PROVEEDORES")
               ? base.DatosTabla(QStringLiteral("MA_CUENTAS"), codigo, QStringLiteral("DESCRIPCION"), clave)
               : base.DatosTabla(tabla, codigo, ui::Tag(etiqueta).trimmed(), clave);
       etiqueta->setText(texto);

@@ -11,6 +11,7 @@
 #include "articles/FrmArtAlta.h"
 
 #include "articles/ArticulosFilas.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/StepRunner.h"
 #include "data/CargaParametros.h"
@@ -42,7 +43,7 @@ namespace {
 
 constexpr long kErrElementoInexistente = 340;
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString ajusta(const QString& codigo, int ancho) { return helper::utiles().AjustaCodigo(codigo, ancho); }
 
@@ -132,15 +133,15 @@ void FrmArtAlta::CampoValida(QLineEdit& Texto) {
     return data::gDB().TratamientoErrores(error, 18, QStringLiteral("CAMPO_VALIDA"));
   });
   const bool completo = paso.ejecuta([&] {
-    if (igual(campo, "Codigo")) ReglaCodigo(Texto, paso);
-    else if (igual(campo, "Utl_P1")) paso([&] {
+    if (es(campo, "Codigo")) ReglaCodigo(Texto, paso);
+    else if (es(campo, "Utl_P1")) paso([&] {
         if (!e.Grabando) CalculaPrecio(campo, true);
       });
-    else if (igual(campo, "TasaIVA")) ReglaTasa(Texto, mensaje);
-    else if (igual(campo, "Costo") || igual(campo, "Precio")) ReglaImporte(Texto, mensaje, paso);
-    else if (igual(campo, "IdUnidad") || igual(campo, "idTipo") || igual(campo, "idRubro")) ReglaTabla(Texto, paso);
-    else if (igual(campo, "CuentaProveedor")) ReglaProveedor(Texto, mensaje, paso);
-    else if (igual(campo, "CodigoArtProveedor")) ReglaCodigoProveedor(Texto, paso);
+    else if (es(campo, "TasaIVA")) ReglaTasa(Texto, mensaje);
+    else if (es(campo, "Costo") || es(campo, "Precio")) ReglaImporte(Texto, mensaje, paso);
+    else if (es(campo, "IdUnidad") || es(campo, "idTipo") || es(campo, "idRubro")) ReglaTabla(Texto, paso);
+    else if (es(campo, "CuentaProveedor")) ReglaProveedor(Texto, mensaje, paso);
+    else if (es(campo, "CodigoArtProveedor")) ReglaCodigoProveedor(Texto, paso);
   });
   if (completo && e.HayError && !mensaje.isEmpty()) ui::MsgBox(mensaje, ui::vbCritical, QStringLiteral("Aviso al operador..."));
 }
@@ -229,7 +230,7 @@ void FrmArtAlta::ReglaTasa(QLineEdit& Texto, QString& Mensaje) {
 void FrmArtAlta::ReglaImporte(QLineEdit& Texto, QString& Mensaje, rt::StepRunner& paso) {
   EstadoArtAlta& e = estado();
   const QString campo = ui::DataField(&Texto);
-  const bool esCosto = igual(campo, "Costo");
+  const bool esCosto = es(campo, "Costo");
   if (Texto.text().size() > 10) {
     e.HayError = true;
     Mensaje = esCosto ? QStringLiteral("Verifique el campo COSTO, limite 10 caracteres")
@@ -257,7 +258,7 @@ void FrmArtAlta::ReglaTabla(QLineEdit& Texto, rt::StepRunner& paso) {
                       {"idRubro", "v_ta_rubros", "idRubro", 0}};
   const Regla* r = nullptr;
   for (const Regla& x : reglas)
-    if (igual(campo, x.campo)) r = &x;
+    if (es(campo, x.campo)) r = &x;
   const QString valor = Texto.text();
   paso([&] {
     db::Recordset aux;
@@ -304,7 +305,7 @@ void FrmArtAlta::ReglaProveedor(QLineEdit& Texto, QString& Mensaje, rt::StepRunn
     Texto.setText(codigo);
     const QString tipo = rt::CStr(helper::utiles().ValorCampo(rs.value(QStringLiteral("TipoVista")))).trimmed();
     data::gDB().CierraRecordset(rs);
-    if (!igual(tipo, "PR") && !igual(tipo, "CL")) {
+    if (!es(tipo, "PR") && !es(tipo, "CL")) {
       e.HayError = true;
       Mensaje = QStringLiteral("El Codigo Ingresado no Corresponde a un Proveedor ");
       return;
@@ -339,7 +340,7 @@ void FrmArtAlta::Consultar() {
   common::StepRunner paso(QStringLiteral("Consultar"));
   paso.ejecuta([&] {
     QString valor;
-    if (igual(tabla, "V_MA_ARTICULOS")) {
+    if (es(tabla, "V_MA_ARTICULOS")) {
       QString elegido;
       paso([&] { lookup::SubConsultaLike(QStringLiteral("V_MA_Articulos"), QString(), elegido); });
       paso([&] {
@@ -371,8 +372,8 @@ void FrmArtAlta::Consultar() {
       });
     }
     if (valor.trimmed().isEmpty()) return;
-    if (igual(tabla, "COMPROBANTES")) return;
-    caja->setText(igual(tabla, "Fecha") ? valor : valor.trimmed());
+    if (es(tabla, "COMPROBANTES")) return;
+    caja->setText(es(tabla, "Fecha") ? valor : valor.trimmed());
     txtFields_KeyDown(*caja, ui::vbKeyReturn, 0);
   });
 }

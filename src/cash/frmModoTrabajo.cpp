@@ -1,6 +1,7 @@
 // The work-mode window: the settings read at load and written by Aceptar.
 #include "cash/frmModoTrabajo.h"
 
+#include "common/Codigos.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/helper/ClsUtiles.h"
@@ -20,7 +21,7 @@ namespace cash {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 void graba(const QString& clave, const QString& valor) {
   data::GrabaCfg(clave, rt::Value(valor), QString(), false, QStringLiteral("DATOS"), true);
@@ -116,13 +117,13 @@ void frmModoTrabajo::Form_Load() {
   const QString pc = Equipo();
   // 1.
   const QString modo = data::Cfg(QStringLiteral("ModoTpv_") + pc).trimmed();
-  optmodo[igual(modo, "P") ? 0 : igual(modo, "N") ? 1 : 2]->setChecked(true);
+  optmodo[es(modo, "P") ? 0 : es(modo, "N") ? 1 : 2]->setChecked(true);
   // 2.
   txtCpteDef->setText(data::Cfg(pc + QStringLiteral("_VELM_CPTE_PC")).trimmed());
   // 3-4.
   if (data::Cfg(QStringLiteral("FormatoImpresionEfactura")).trimmed().isEmpty())
     graba(QStringLiteral("FormatoImpresionEfactura"), QStringLiteral("PERSONALIZADO"));
-  if (igual(data::Cfg(QStringLiteral("FormatoImpresionEfactura")), "PERSONALIZADO")) {
+  if (es(data::Cfg(QStringLiteral("FormatoImpresionEfactura")), "PERSONALIZADO")) {
     OptPersonalizado->setChecked(true);
   } else {
     const QString carpeta = data::CarpetaFormulariosEfactura();

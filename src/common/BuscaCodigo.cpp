@@ -1,5 +1,6 @@
 #include "common/BuscaCodigo.h"
 
+#include "common/Codigos.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -17,7 +18,7 @@ namespace common {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 bool sinBusqueda(const QString& tag) {
   static const char* const kRecortados[] = {"TA_CODIGOSPOSTALES", "ZONA"};
@@ -26,9 +27,9 @@ bool sinBusqueda(const QString& tag) {
                                          "MA_CUENTASSUC"};
   const QString recortado = rt::Trim(tag);
   for (const char* t : kRecortados)
-    if (igual(recortado, t)) return true;
+    if (es(recortado, t)) return true;
   for (const char* t : kTalCual)
-    if (igual(tag, t)) return true;
+    if (es(tag, t)) return true;
   return false;
 }
 
@@ -62,7 +63,7 @@ void BuscaCodigoTabla(ui::BusquedaCodigoControl& busqueda, QWidget& texto, int K
   const QString tagOriginal = ui::Tag(&texto);
   if (sinBusqueda(tagOriginal)) return;
   QString tag = tagOriginal;
-  if (igual(tag, "Vt_TA_Cpte")) {
+  if (es(tag, "Vt_TA_Cpte")) {
     tag = QStringLiteral("V_TA_Cpte");
     ui::setTag(&texto, tag);
   }
@@ -78,7 +79,7 @@ void BuscaCodigoTabla(ui::BusquedaCodigoControl& busqueda, QWidget& texto, int K
     });
     ignora([&] {
       const int ancho = ui::Width(&texto);
-      busqueda.setWidth(ancho > 3900 ? ancho : (igual(tag, "FECHA") ? 2295 : 3900));
+      busqueda.setWidth(ancho > 3900 ? ancho : (es(tag, "FECHA") ? 2295 : 3900));
     });
     ignora([&] { busqueda.setHeight(10 * ui::Height(&texto)); });
     // The offsets above assume the field's containers are the form's frames; the box knows where
@@ -143,7 +144,7 @@ QString sp_Cfg(const QString& Campo, QString& ValorAux) {
                                               "Mensaje_FueraHorario", "Mensaje_ContactosIgnorados",
                                               "TEXTOCONEXION_DEFAULT"};
       for (const char* k : kMensajes)
-        if (igual(Campo, k) && valor.isEmpty() && !aux.isEmpty()) valor = aux;
+        if (es(Campo, k) && valor.isEmpty() && !aux.isEmpty()) valor = aux;
     });
   });
   if (!completa) {

@@ -16,6 +16,12 @@ bool alguno(QStringView texto, std::initializer_list<const char*> codigos) {
   return false;
 }
 
+QStringView sinEspaciosAlrededor(QStringView t) {
+  while (!t.isEmpty() && t.front() == u' ') t = t.sliced(1);
+  while (!t.isEmpty() && t.back() == u' ') t.chop(1);
+  return t;
+}
+
 }  // namespace
 
 bool es(const QString& texto, const char* codigo) { return igual(texto, codigo); }
@@ -31,5 +37,15 @@ bool es(const QString& texto, std::initializer_list<const char*> codigos) {
 }
 
 }  // namespace sinBlancos
+
+namespace sinEspacios {
+
+bool es(const QString& texto, const char* codigo) { return igual(sinEspaciosAlrededor(texto), codigo); }
+
+bool es(const QString& texto, std::initializer_list<const char*> codigos) {
+  return alguno(sinEspaciosAlrededor(texto), codigos);
+}
+
+}  // namespace sinEspacios
 
 }  // namespace common

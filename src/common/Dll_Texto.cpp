@@ -1,5 +1,6 @@
 #include "common/Dll_Texto.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Errors.h"
@@ -22,7 +23,7 @@ namespace common {
 namespace {
 
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-bool igualA(const QString& a, const char* b) { return igual(a, QString::fromLatin1(b)); }
+using common::es;
 
 // Mid$ assignment of one character at a 1-based position; beyond the text nothing changes.
 void poneCaracter(QString& texto, int posicion, QChar c) {
@@ -158,9 +159,9 @@ void Dll_Texto::ClsAsignarDatos(const ui::ControlArray& Texto, db::Recordset& Lr
       if (campo.isEmpty() || !Lrcs.hasField(campo)) continue;
       const rt::Value valor = helper::utiles().ValorCampo(Lrcs.value(campo));
       QString texto;
-      if (igualA(campo, "PeriodoDesde") || igualA(campo, "PeriodoHasta")) {
+      if (es(campo, "PeriodoDesde") || es(campo, "PeriodoHasta")) {
         texto = rt::Trim(rt::Format(valor, QStringLiteral("dd/mm/yyyy")));
-      } else if (igualA(campo, "Importe1") || igualA(campo, "Importe2") || igualA(campo, "Importe3")) {
+      } else if (es(campo, "Importe1") || es(campo, "Importe2") || es(campo, "Importe3")) {
         texto = FmtMoneda(rt::Trim(rt::toText(valor)), 2, true, 0);
       } else {
         texto = rt::Trim(rt::toText(valor));
@@ -235,12 +236,12 @@ void Dll_Texto::ClsInicializa(QWidget& Formular, int Desde, const QString& Nombr
     const bool enRango = indice < 0 || indice >= Desde;
     if (SoloObjeto.isEmpty()) {
       if (ui::isType(c, ui::kTextBox)) {
-        bool limpia = igualA(nombre, "txtfields") && enRango;
-        for (const char* n : kCajas) limpia = limpia || igualA(nombre, n);
+        bool limpia = es(nombre, "txtfields") && enRango;
+        for (const char* n : kCajas) limpia = limpia || es(nombre, n);
         if (limpia) ui::setText(c, QString());
       } else if (ui::isType(c, ui::kLabel)) {
         bool limpia = igual(nombre, NombreLabel);
-        for (const char* n : kEtiquetas) limpia = limpia || igualA(nombre, n);
+        for (const char* n : kEtiquetas) limpia = limpia || es(nombre, n);
         if (limpia) ui::setText(c, QString());
       }
       continue;
@@ -278,12 +279,12 @@ void Dll_Texto::ClsKeyDown(int KeyCode) {
 void Dll_Texto::ClsDatosOk(QLineEdit& Textos, int& KeyAscii) {
   const int key = KeyAscii;
   const QString tag = ui::Tag(&Textos);
-  if (igualA(tag, "FECHA")) {
+  if (es(tag, "FECHA")) {
     mascaraFechaHora(Textos, key, true);
     KeyAscii = 0;  // the mask wrote the character itself
     return;
   }
-  const bool patente = igualA(tag, "FMTPATENTE");
+  const bool patente = es(tag, "FMTPATENTE");
   if (ui::MaxLength(Textos) == 0 && !patente) {
     const QString dec = SimboloDec();
     if (key == ',' || key == '.') {
@@ -292,7 +293,7 @@ void Dll_Texto::ClsDatosOk(QLineEdit& Textos, int& KeyAscii) {
       KeyAscii = 0;
     }
   }
-  if (igualA(tag, "FMTHORA")) {
+  if (es(tag, "FMTHORA")) {
     mascaraFechaHora(Textos, key, false);
     KeyAscii = 0;
   }

@@ -5,6 +5,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaCodigo.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
@@ -94,7 +95,7 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, int l, int t, int w,
   return e;
 }
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 int lineaDe(const QString& campo) {
   QString n = campo.trimmed();
@@ -297,7 +298,7 @@ void FrmAsientoNDPRoNCPE::inicializa() {
       accounting::Obtener_Nro_Comprobante(QStringLiteral("NCPE"), suc, nro, letra, modifica, true, FechaFac,
                                           data::Session::current().UnegocioSesion, false);
     });
-    if (igual(LadoCabecera, "D")) {
+    if (es(LadoCabecera, "D")) {
       paso([&] { Campo(QStringLiteral("2"))->setText(data::Cfg(QStringLiteral("CuentaDifMercaderia"))); });
       for (int n = 3; n <= 12; ++n)
         paso([&] { Campo(QString::number(n))->setText(data::Cfg(QStringLiteral("NCPE_") + QString::number(n))); });
@@ -491,7 +492,7 @@ const TablaBusqueda kBusquedas[] = {
 
 const TablaBusqueda* tablaBusqueda(const QString& etiqueta) {
   for (const TablaBusqueda& t : kBusquedas)
-    if (igual(etiqueta, t.etiqueta)) return &t;
+    if (es(etiqueta, t.etiqueta)) return &t;
   return nullptr;
 }
 
@@ -505,7 +506,7 @@ std::vector<ui::FuenteBusquedaCodigo::Fila> FuenteBusquedaNCPE::busca(const QStr
   const TablaBusqueda* t = tablaBusqueda(tabla);
   if (!t) return filas;
   QString sql = QLatin1String(t->sql);
-  const bool motivos = igual(tabla, "V_TA_MOTIVOCPRA");
+  const bool motivos = es(tabla, "V_TA_MOTIVOCPRA");
   const QString codigo = motivos ? QStringLiteral("IDMOTIVOCPRA") : QStringLiteral("CODIGO");
   const QString descripcion = motivos ? QStringLiteral("Descripcion") : QStringLiteral("DESCRIPCION");
   if (!texto.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "customers/ModCuitAFIP.h"
 
 #include "common/Archivos.h"
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -119,7 +120,7 @@ void fijaFabricasPadron(FabricasPadron f) {
 }
 
 QString CondicionIvaPadron(const QString& impIva, const QString& monotributo) {
-  const auto es = [](const QString& v, const char* a) { return v.compare(QLatin1String(a), Qt::CaseInsensitive) == 0; };
+  using common::es;
   if (es(impIva, "AC") || es(impIva, "S")) return QStringLiteral("1");
   if (es(impIva, "NI") || es(impIva, "N"))
     return es(monotributo, "N") || es(monotributo, "NI") ? QStringLiteral("2") : QStringLiteral("5");

@@ -1,5 +1,6 @@
 #include "einvoice/ModFacturacionElectronica.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -66,7 +67,7 @@ const Unidad kUnidades[] = {
 };
 constexpr char kUnidadOtra[] = "7";
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // A description as the document table compares it: without dots, blanks and underscores.
 QString sinSeparadores(QString s) {
@@ -79,7 +80,7 @@ QString sinSeparadores(QString s) {
 int16_t ObtieneTipoCpteAFIP(const QString& tc, const QString& letra, int16_t mipyme) {
   const QString clave = tc.trimmed() + letra;
   for (const CodigoCpte& c : kCodigosCpte)
-    if (igual(clave, c.clave)) return mipyme != 0 ? c.mipyme : c.codigo;
+    if (es(clave, c.clave)) return mipyme != 0 ? c.mipyme : c.codigo;
   return 0;
 }
 
@@ -111,7 +112,7 @@ QString ObtieneCodigoUnidadAfip(const QString& idUnidad) {
           .trimmed();
   for (const Unidad& u : kUnidades)
     for (const char* nombre : u.nombres)
-      if (igual(descripcion, nombre)) return QLatin1String(u.codigo);
+      if (es(descripcion, nombre)) return QLatin1String(u.codigo);
   return QLatin1String(kUnidadOtra);
 }
 

@@ -26,12 +26,7 @@ QString comando(int caracter, const QStringList& campos) { return ComandoFiscal(
 
 QString modelo() { return estadoFiscal().RegistroImpresoraFiscal.Modelo.trimmed(); }
 
-bool esModelo(std::initializer_list<const char*> nombres) {
-  const QString m = modelo();
-  for (const char* n : nombres)
-    if (m.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+bool esModelo(std::initializer_list<const char*> nombres) { return common::es(modelo(), nombres); }
 
 using common::sinBlancos::es;
 

@@ -2,6 +2,7 @@
 // the payments and the close; a credit note's close by model; a document without fiscal kind.
 #include "fiscal/ImpresionFiscal.h"
 
+#include "common/Codigos.h"
 #include "fiscal/AyudasFiscales.h"
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
@@ -18,10 +19,7 @@ namespace {
 constexpr int kCierreNotaCredito = 129;
 
 bool esModelo(std::initializer_list<const char*> nombres) {
-  const QString m = estadoFiscal().RegistroImpresoraFiscal.Modelo.trimmed();
-  for (const char* n : nombres)
-    if (m.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return common::es(estadoFiscal().RegistroImpresoraFiscal.Modelo.trimmed(), nombres);
 }
 
 // The open fiscal document bit of the controller's last answer.

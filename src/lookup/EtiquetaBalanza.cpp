@@ -1,5 +1,6 @@
 #include "lookup/EtiquetaBalanza.h"
 
+#include "common/Codigos.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -15,9 +16,7 @@ bool soloDigitos(const QString& t) {
   return true;
 }
 
-bool esMascara(const QString& tipoEan, const char* mascara) {
-  return tipoEan.compare(QLatin1String(mascara), Qt::CaseInsensitive) == 0;
-}
+using common::es;
 
 // The fields of one label, read from the code as it stood before it is cut.
 class Campos {
@@ -108,7 +107,7 @@ void DecodificaEtiqueta(QString& CodArticulo, double& Cantidad, rt::Money& Impor
   int fila = -1;
   if (!TipoEan.isEmpty()) {
     for (int i = 0; i < int(std::size(kMascarasEtiqueta)); ++i) {
-      if (esMascara(TipoEan, kMascarasEtiqueta[i])) {
+      if (es(TipoEan, kMascarasEtiqueta[i])) {
         fila = i;
         break;
       }
@@ -210,8 +209,8 @@ void AjustaCantidadEtiqueta(const QString& UnidadBase, double& Cantidad, const E
                             const QString& TipoEan, const QString& UnidadKG) {
   if (!estado.EtiquetaActiva) return;
   if (UnidadBase.trimmed().compare(UnidadKG.trimmed(), Qt::CaseInsensitive) == 0) return;
-  if (esMascara(TipoEan, "0CCCCCPPPPPP") || esMascara(TipoEan, "0CCCCCPPPPP")) Cantidad = Cantidad * 1000;
-  else if (esMascara(TipoEan, "0CCCCCQQQQQ")) Cantidad = estado.Signo;
+  if (es(TipoEan, "0CCCCCPPPPPP") || es(TipoEan, "0CCCCCPPPPP")) Cantidad = Cantidad * 1000;
+  else if (es(TipoEan, "0CCCCCQQQQQ")) Cantidad = estado.Signo;
 }
 
 }  // namespace lookup

@@ -1,5 +1,6 @@
 #include "lookup/ExisteCliPro.h"
 
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -44,7 +45,7 @@ class Consultas {
   int bloqueo_;
 };
 
-bool mismoNombre(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 }  // namespace
 
@@ -64,13 +65,13 @@ bool ExisteCliPro(const QString& Tabla, QString& Codigo, db::Recordset& Rs, bool
       return;
     }
     // 2. By code.
-    const QString tabla = mismoNombre(Tabla, "MA_CUENTASSUC") ? QStringLiteral("MA_CUENTAS") : Tabla;
+    const QString tabla = es(Tabla, "MA_CUENTASSUC") ? QStringLiteral("MA_CUENTAS") : Tabla;
     paso([&] { existe = q.porCodigo(tabla, codigo); });
     if (existe) return;
 
     // 3. A ledger account under the customers' heading becomes a customer.
     const QString titulo = data::Session::current().TextoClientes.trimmed();
-    if (codigo.size() > 3 && mismoNombre(Tabla, "vt_clientes") &&
+    if (codigo.size() > 3 && es(Tabla, "vt_clientes") &&
         codigo.left(3).compare(titulo.left(3), Qt::CaseInsensitive) == 0) {
       bool cuenta = false;
       paso([&] { cuenta = q.porCodigo(QStringLiteral("MA_CUENTAS"), codigo); });

@@ -1,6 +1,7 @@
 #include "lookup/Lib_ClsCons3.h"
 
 #include "common/Archivos.h"
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -32,7 +33,7 @@ rt::StepRunner silencioso(const QString& rutina) {
   return rt::StepRunner(rutina, [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
 }
 
-bool igual(const QString& a, const char* b) { return rt::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinEspacios::es;
 
 rt::Value nivelStock(const QString& texto) { return texto.isEmpty() ? rt::Value(int32_t(0)) : rt::Value(texto); }
 
@@ -132,9 +133,9 @@ bool Lib_ClsCons3::ArmaSentencia(const QString& Sql, QString& CampoBusqueda, QSt
       });
       paso([&] {
         QString porDefecto;
-        if (igual(tabla, "VT_CLIENTES") || igual(tabla, "VT_PROVEEDORES")) {
+        if (es(tabla, "VT_CLIENTES") || es(tabla, "VT_PROVEEDORES")) {
           porDefecto = QStringLiteral("Dada_De_Baja = 0");
-        } else if (igual(tabla, "V_MA_ARTICULOS")) {
+        } else if (es(tabla, "V_MA_ARTICULOS")) {
           tabla = QStringLiteral("VT_MA_ARTICULOS");
           porDefecto = QStringLiteral("SUSPENDIDO = 0");
         }
@@ -159,13 +160,13 @@ bool Lib_ClsCons3::ArmaSentencia(const QString& Sql, QString& CampoBusqueda, QSt
     }
     QString columnas, busqueda;
     paso([&] {
-      if (igual(Sql, "V_TA_Unidad")) {
+      if (es(Sql, "V_TA_Unidad")) {
         columnas = QStringLiteral("Descripcion,IdUnidad");
         busqueda = QStringLiteral("IdUnidad");
-      } else if (igual(Sql, "V_TA_DEPOSITO")) {
+      } else if (es(Sql, "V_TA_DEPOSITO")) {
         columnas = QStringLiteral("Descripcion,Unidad,IdDeposito");
         busqueda = QStringLiteral("IdDeposito");
-      } else if (igual(Sql, "V_TA_STATUS")) {
+      } else if (es(Sql, "V_TA_STATUS")) {
         columnas = QStringLiteral("Descripcion,Tipo,CodigoEstado");
         busqueda = QStringLiteral("CodigoEstado");
       }
@@ -176,13 +177,13 @@ bool Lib_ClsCons3::ArmaSentencia(const QString& Sql, QString& CampoBusqueda, QSt
       QString consulta = QStringLiteral("select top 1 * from ") + Sql;
       paso([&] { base.AbrirRecordset(consulta, rs, nullptr, 0, 1, -1, true); });
       paso([&] {
-        const bool conId = igual(Sql, "v_mv_mutuales") || igual(Sql, "V_MV_TROPA_STOCK");
+        const bool conId = es(Sql, "v_mv_mutuales") || es(Sql, "V_MV_TROPA_STOCK");
         const int campos = rs.fieldCount();
         for (int i = 0; i < campos; ++i) {
           const QString nombre = rs.column(i).name;
-          const bool fijo = igual(nombre, "ID") || igual(nombre, "FECHAHORA_MODIFICACION") ||
-                            igual(nombre, "FECHAHORA_GRABACION");
-          const bool descriptivo = igual(nombre, "DESCRIPCION") || igual(nombre, "NOMBRE") || igual(nombre, "DETALLE");
+          const bool fijo = es(nombre, "ID") || es(nombre, "FECHAHORA_MODIFICACION") ||
+                            es(nombre, "FECHAHORA_GRABACION");
+          const bool descriptivo = es(nombre, "DESCRIPCION") || es(nombre, "NOMBRE") || es(nombre, "DETALLE");
           if (fijo && !conId) continue;
           const bool primero = rt::Trim(columnas).isEmpty();
           columnas = nombre + QStringLiteral(",") + columnas;

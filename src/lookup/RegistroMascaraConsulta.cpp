@@ -1,5 +1,6 @@
 #include "lookup/RegistroMascaraConsulta.h"
 
+#include "common/Codigos.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/RuntimeError.h"
@@ -85,12 +86,12 @@ bool BuscaMascaraConsulta(const QString& archivo, const QString& tabla, Registro
 
 namespace {
 
-bool mismaTabla(const QString& a, const char* b) { return rt::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinEspacios::es;
 
 // The record's column list as SQL columns and the first of them.
 void columnasDeRegistro(const RegistroMascaraConsulta& r, const QString& tabla, QString& columnas, QString& busqueda) {
   QString l = r.Columnas;
-  if (mismaTabla(tabla, "STK_MA_ARTICULOS") || mismaTabla(tabla, "V_MA_ARTICULOS")) {
+  if (es(tabla, "STK_MA_ARTICULOS") || es(tabla, "V_MA_ARTICULOS")) {
     l = rt::Trim(l);
     if (l.endsWith(QLatin1Char('|'))) l.chop(1);
     l = rt::Trim(l.replace(QLatin1Char('|'), QLatin1Char(',') + rt::Trim(tabla).toUpper() + QLatin1Char('.')));
@@ -111,14 +112,14 @@ void ColumnasMascara(const QString& archivo, const QString& tabla, bool conStock
   ColumnaBusqueda.clear();
   Columnas.clear();
   const QString buscada = rt::Trim(tabla);
-  const bool stock = mismaTabla(tabla, "STK_MA_ARTICULOS");
+  const bool stock = es(tabla, "STK_MA_ARTICULOS");
   RecorreMascarasConsulta(archivo, [&](const RegistroMascaraConsulta& r) {
     const QString propia = r.TablaLimpia();
     if (propia.compare(buscada, Qt::CaseInsensitive) == 0) {
       columnasDeRegistro(r, tabla, Columnas, ColumnaBusqueda);
       return true;
     }
-    if (stock && mismaTabla(propia, "V_MA_ARTICULOS")) {
+    if (stock && es(propia, "V_MA_ARTICULOS")) {
       columnasDeRegistro(r, tabla, Columnas, ColumnaBusqueda);
       Columnas += conStock ? QStringLiteral(",Deposito,Stock,PuntoPedido") : QStringLiteral(",Deposito");
       return true;

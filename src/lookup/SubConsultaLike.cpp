@@ -1,5 +1,6 @@
 #include "lookup/SubConsultaLike.h"
 
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -18,9 +19,7 @@ namespace {
 const QString kRutina = QStringLiteral("SubConsultaLike");
 const QString kTitulo = QStringLiteral("Aviso al Operador");
 
-bool es(const QString& tabla, const char* nombre) {
-  return rt::Trim(tabla).compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
-}
+using common::sinEspacios::es;
 bool tiene(const QString& texto, const char* parte) { return texto.contains(QLatin1String(parte), Qt::CaseInsensitive); }
 
 // "%text%" (or "text%") as a literal, apostrophes doubled.

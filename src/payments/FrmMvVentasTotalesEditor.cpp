@@ -6,6 +6,7 @@
 #include "payments/FrmMvVentasTotales.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -31,9 +32,7 @@ namespace CM = common::ColMedioPago;
 // ---- The rules ----
 
 bool CodigoEs(const LineaPago& linea, std::initializer_list<const char*> codigos) {
-  for (const char* c : codigos)
-    if (linea.codigo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return common::es(linea.codigo, codigos);
 }
 
 namespace {
@@ -91,7 +90,7 @@ rt::StepRunner pasosEditor(const QString& rutina) {
   });
 }
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 void desplazaSiHaceFalta(ui::FlexGridView& v) {
   if (v.Height() < v.CellTop() + v.CellHeight()) v.setTopRow(v.TopRow() + 1);
@@ -294,7 +293,7 @@ void FrmMvVentasTotales::txtEdit2_GotFocus() {
   txtEdit2->setPalette(p);
   estado.TxtActivo = txtEdit2;
   TextPropiedades(*txtEdit2, pagos_.Col());
-  if (igual(ui::DataField(txtEdit2), "MP_Cuenta") || !ui::Tag(txtEdit2).isEmpty())
+  if (es(ui::DataField(txtEdit2), "MP_Cuenta") || !ui::Tag(txtEdit2).isEmpty())
     txtEdit2->setSelection(0, static_cast<int>(rt::Trim(txtEdit2->text()).size()));
 }
 
@@ -309,7 +308,7 @@ void FrmMvVentasTotales::txtEdit2_KeyDown(int& KeyCode, int Shift) {
   conservandoCursor([&] { CampoValida(*txtEdit2); });
   const QString campo = ui::DataField(txtEdit2);
   if (!estado.ErrorValidacion) EditKeyCode(*MSFlexGrid2View, *txtEdit2, KeyCode, Shift);
-  if (igual(campo, "MP_Importe")) conservandoCursor([&] { MediosPagoDefault(); });
+  if (es(campo, "MP_Importe")) conservandoCursor([&] { MediosPagoDefault(); });
   KeyCode = 0;
 }
 

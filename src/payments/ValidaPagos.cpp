@@ -6,6 +6,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -29,9 +30,7 @@ namespace CM = common::ColMedioPago;
 
 namespace {
 
-bool igual(const QString& campo, const char* nombre) {
-  return campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
-}
+using common::es;
 
 QString textoPlanoPago(Money m) { return rt::Trim(rt::CStr(rt::Value(m))); }
 
@@ -42,7 +41,7 @@ bool esCheque(const QString& codigo) {
 
 // The payment line being checked (the grid's current row when the check began).
 // The account asks for the card's data: its NoPideDatosTarjeta reads false.
-bool pideDatos(const QString& noPide) { return igual(noPide, "Falso") || igual(noPide, "False") || igual(noPide, "0"); }
+bool pideDatos(const QString& noPide) { return es(noPide, "Falso") || es(noPide, "False") || es(noPide, "0"); }
 
 // A card line left without its card: every cell emptied, so that nothing of it is collected.
 void quitaLinea(ui::FlexGrid& g, int fila) {
@@ -59,12 +58,12 @@ struct FilaPago {
 }  // namespace
 
 void FrmMvVentasTotales::validaPago(const QString& f, const QString& texto, QLineEdit&, rt::StepRunner& paso) {
-  if (igual(f, "MP_Cuenta")) return pagoCuenta(texto, paso);
-  if (igual(f, "MP_Importe")) return pagoImporte(texto, paso);
-  if (igual(f, "MP_CLEARING")) return pagoClearing(texto, paso);
-  if (igual(f, "MP_Comprobante")) return pagoComprobante(texto, paso);
-  if (igual(f, "MP_Banco")) return pagoBanco(texto, paso);
-  if (igual(f, "MP_Vencimiento")) return pagoVencimiento(texto, paso);
+  if (es(f, "MP_Cuenta")) return pagoCuenta(texto, paso);
+  if (es(f, "MP_Importe")) return pagoImporte(texto, paso);
+  if (es(f, "MP_CLEARING")) return pagoClearing(texto, paso);
+  if (es(f, "MP_Comprobante")) return pagoComprobante(texto, paso);
+  if (es(f, "MP_Banco")) return pagoBanco(texto, paso);
+  if (es(f, "MP_Vencimiento")) return pagoVencimiento(texto, paso);
   // MP_Serie, MP_Descripcion: no check.
 }
 
@@ -93,7 +92,7 @@ void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) 
   const QString codigo = db::fieldText(rs, "Codigo", db::Blanks::Trimmed);
   const QString medio = db::fieldText(rs, "MedioDePago", db::Blanks::Trimmed);
   const QString tipoVista = db::fieldText(rs, "TipoVista", db::Blanks::Trimmed);
-  const bool tarjeta = tipoVista.isEmpty() && igual(medio, "TJ");
+  const bool tarjeta = tipoVista.isEmpty() && es(medio, "TJ");
   const rt::Value noPide = rs.value(QStringLiteral("NoPideDatosTarjeta"));
   const rt::Value moneda = rs.value(QStringLiteral("Moneda"));
   // During an acceptance a card line only gets its blank card data; one whose account asks for
@@ -109,9 +108,9 @@ void FrmMvVentasTotales::pagoCuenta(const QString& texto, rt::StepRunner& paso) 
   });
   paso([&] {
     const QString solicitud = rt::Trim(data::Cfg(QStringLiteral("CtaSolicitudCredito")));
-    esSolicitudCredito = igual(medio, "TJ") && !solicitud.isEmpty() && codigo.compare(solicitud, Qt::CaseInsensitive) == 0;
+    esSolicitudCredito = es(medio, "TJ") && !solicitud.isEmpty() && codigo.compare(solicitud, Qt::CaseInsensitive) == 0;
   });
-  if (igual(tipoVista, "BC"))
+  if (es(tipoVista, "BC"))
     paso([&] { l.pon(CM::CodBanco, accounting::ObtieneBancoDeCuenta(codigo)); });
   else if (tarjeta && !noPide.isNull())
     paso([&] { completaTarjeta(codigo, rt::toBool(noPide)); });

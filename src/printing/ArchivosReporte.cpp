@@ -1,6 +1,7 @@
 #include "printing/ArchivosReporte.h"
 
 #include "common/Archivos.h"
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -26,7 +27,7 @@ QStringList* gAvisados = nullptr;
 
 QString carpetaPrograma() { return helper::utiles().AgregaBarra(rt::programFolder()); }
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // The file of `base` + `nombre` + ".RPT" when it exists, else empty.
 QString siExiste(const QString& ruta) { return common::VerificaArchivo(ruta) ? ruta : QString(); }
@@ -34,7 +35,7 @@ QString siExiste(const QString& ruta) { return common::VerificaArchivo(ruta) ? r
 bool esCompras(const QString& tipo) {
   const QString sistema = data::gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), tipo.trimmed(), QStringLiteral("SISTEMA"),
                                                  QStringLiteral("CODIGO"));
-  return igual(sistema, "Compras");
+  return es(sistema, "Compras");
 }
 
 // A stored file as the table holds it: Null reads empty.
@@ -174,7 +175,7 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
       base.CierraRecordset(rs);
     });
     QString N = Reporte;
-    if (igual(N, "EEFC-E") || igual(N, "EENC-E") || igual(N, "EEND-E")) N = N.mid(2);
+    if (es(N, "EEFC-E") || es(N, "EENC-E") || es(N, "EEND-E")) N = N.mid(2);
     // Step 4.
     const QString K = Marca.trimmed().isEmpty()
                           ? helper::sistema().NombreEquipo() + QLatin1Char('|') + helper::sistema().UsuarioWindows() +
@@ -219,7 +220,7 @@ QString NombreReporte(const QString& Reporte, const QString& Marca, CopiasReport
     });
     // Step 6: a delivery note of letter R may take its business unit's form.
     paso([&] {
-      if (igual(T, "RM") && id.endsWith(u'R', Qt::CaseInsensitive)) formaDeRemito(id, Archivos, resultado);
+      if (es(T, "RM") && id.endsWith(u'R', Qt::CaseInsensitive)) formaDeRemito(id, Archivos, resultado);
     });
     // Step 7: an electronic voucher's form.
     paso([&] {

@@ -4,6 +4,7 @@
 #include "printing/ImprimirComprobante.h"
 
 #include "common/Archivos.h"
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -18,7 +19,7 @@ namespace {
 
 using R = helper::ClsReportes;
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 const char* etiquetaCopia(int copia) {
   if (copia == 1) return "ORIGINAL";
@@ -32,11 +33,11 @@ db::Connection* conexion() { return &data::gDB().gCnn(); }
 
 void ImpresionComprobante::FijaDestino() {
   if (Destino == -1) {
-    if (igual(DestinoDefault, "Pantalla") || igual(DestinoDefault, "Ninguno"))
+    if (es(DestinoDefault, "Pantalla") || es(DestinoDefault, "Ninguno"))
       Destino = R::DestinoPantalla();
-    else if (igual(DestinoDefault, "Impresora"))
+    else if (es(DestinoDefault, "Impresora"))
       Destino = R::DestinoImpresora();
-    else if (igual(DestinoDefault, "E-M@ail"))
+    else if (es(DestinoDefault, "E-M@ail"))
       Destino = R::DestinoEmail();
   }
   if (Destino == -1) Destino = 0;
@@ -58,14 +59,14 @@ void ImpresionComprobante::EligeImpresora(const QString& texto) {
 // (unless this is the deferred-processing edition) and the kitchen printer, which prints a ticket.
 bool ImpresionComprobante::ImprimeSinReporte() {
   const QString destino = DestinoDefault.trimmed();
-  if (igual(destino, "Selectivo")) return true;
+  if (es(destino, "Selectivo")) return true;
   if (destino.startsWith(QLatin1String("Controlador Fiscal:"), Qt::CaseInsensitive)) return !EsProcesoDiferido();
   if (!destino.contains(QLatin1String("Comandera"), Qt::CaseInsensitive)) return false;
   (*paso_)([&] {
     const QString tc = TC.trimmed();
     if (tc.startsWith(QLatin1String("PE"), Qt::CaseInsensitive))
-      ImprimeEnComandera(QStringLiteral("PE"), IdComprobante, DestinoDefault, igual(tc, "PECO"),
-                         igual(tc, "PEBA") || igual(tc, "PEBR"));
+      ImprimeEnComandera(QStringLiteral("PE"), IdComprobante, DestinoDefault, es(tc, "PECO"),
+                         es(tc, "PEBA") || es(tc, "PEBR"));
     else
       ImprimeEnComandera(TC, IdComprobante, DestinoDefault, false, false);
   });
@@ -106,7 +107,7 @@ QString ImpresionComprobante::NombreDocumento() const {
 
 bool ImpresionComprobante::CodigoPropio() const {
   for (const char* c : {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS", "STK5CLIENTE"})
-    if (igual(ReporteLlamador, c)) return true;
+    if (es(ReporteLlamador, c)) return true;
   return false;
 }
 
@@ -116,7 +117,7 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
   // form is what there is to find.
   if (CodigoPropio() && archivo.trimmed().isEmpty())
     archivo = common::RutaAbsoluta(Reporte.contains(QLatin1Char('.')) ? Reporte : Reporte + QStringLiteral(".rpt"));
-  if (igual(TC, "T3") || igual(TC, "LQ")) {
+  if (es(TC, "T3") || es(TC, "LQ")) {
     if (ExisteFormulario(archivo)) ImprimeCopiaTerceros(posicion);
     previo = archivo;
     return;
@@ -143,10 +144,10 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
                 QStringLiteral("RP_CPTESER"), QString(), QStringLiteral("RP_CpteObs"));
     } else if (CodigoPropio()) {
       r.Imprime(Reporte, OrdenReporte, FormulaSeleccion, conexion());
-    } else if (igual(TC, "OPG") || igual(TC, "PG")) {
-      const QString sub = igual(data::Cfg(QStringLiteral("ImpresionPagosConSubReporte")), "SI") ? QStringLiteral("OPGSR") : QString();
+    } else if (es(TC, "OPG") || es(TC, "PG")) {
+      const QString sub = es(data::Cfg(QStringLiteral("ImpresionPagosConSubReporte")), "SI") ? QStringLiteral("OPGSR") : QString();
       r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(), QString(), QString(), sub);
-    } else if (igual(TC, "OP")) {
+    } else if (es(TC, "OP")) {
       r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(), QString(), QString(),
                 QStringLiteral("opSub"));
     } else {
@@ -160,7 +161,7 @@ void ImpresionComprobante::ImprimeCopia(int posicion, int copia, QString& previo
       else
         r.Imprime(archivo, OrdenReporte, FormulaSeleccion, conexion(), QString(), QString(), QString(),
                   helper::FormulaNombrada(QStringLiteral("Encabezado"), etiqueta, QLatin1String(" = ")));
-      if (igual(TC, "NP")) ImprimePorRubro(posicion, etiqueta);
+      if (es(TC, "NP")) ImprimePorRubro(posicion, etiqueta);
     }
   }
   previo = archivo;

@@ -2,6 +2,7 @@
 // the line's values already formatted for printing (the price with VAT added where the stored
 // one is net and the letter shows VAT included), its lots completed with their import dispatch,
 // the dispatch rows, and at the end one "ZZ" row with the lots of every line.
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
@@ -20,7 +21,7 @@ namespace printing {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 void par(const char* columna, const QString& valor, const char* tipo = "'", bool reinicia = false) {
   common::AgregaValorSQL(QLatin1String(columna), valor, QLatin1String(tipo), reinicia);
@@ -41,12 +42,12 @@ bool conIvaAgregado(const db::Recordset& rs, const QString& condicionIva) {
   const rt::Money importe = dinero(rs, "Importe");
   const bool neto = importe == dinero(rs, "Importe_S_IVA") && dinero(rs, "alicIva") > rt::Money();
   if (!neto) return false;
-  const bool proforma = igual(tc, "FP") || igual(tc, "NCFP");
+  const bool proforma = es(tc, "FP") || es(tc, "NCFP");
   if (data::Cfg(QStringLiteral("RobaIvaProforma")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0 && proforma &&
       condicionIva == u"1")
     return true;
   return db::fieldText(rs, "IdComprobante", db::Blanks::Trimmed).endsWith(u'B', Qt::CaseInsensitive) &&
-         (igual(tc, "FC") || igual(tc, "NC"));
+         (es(tc, "FC") || es(tc, "NC"));
 }
 
 // The amount with its rate added, kept to four decimals as a currency amount is.
@@ -66,7 +67,7 @@ void GeneradorImpresion::InsertaFilasArticulos() {
   if (!Abre(paso, QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS ") + FiltroComprobante + QStringLiteral(" ORDER BY ID"), rs))
     return;
   if (rs.EOF()) return;
-  InsertaTituloSeccion(igual(TC, "PR") || igual(TC, "OT") ? QStringLiteral("Insumos - Materiales a Utilizar - Productos")
+  InsertaTituloSeccion(es(TC, "PR") || es(TC, "OT") ? QStringLiteral("Insumos - Materiales a Utilizar - Productos")
                                                           : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
   const bool maderera = data::Session::current().ModoMaderera;
   // Within one voucher an article's supplier code does not change: each is asked once.
@@ -106,7 +107,7 @@ void GeneradorImpresion::InsertaFilasArticulos() {
       QString marcados = lotes;
       LotesLinea = stock::Cuenta_Series_Lotes(marcados, series);
       QString resumen = LotesLinea;
-      if (igual(TC, "nc")) resumen = u.QuitaCaracteres(lotes, QString(QChar(255)), QStringLiteral("|"));
+      if (es(TC, "nc")) resumen = u.QuitaCaracteres(lotes, QString(QChar(255)), QStringLiteral("|"));
       if (resumen.trimmed().size() > 50) resumen = u.RellenaDerecha(resumen.trimmed(), 50);
       if (!LotesLinea.trimmed().isEmpty()) sinDespacho = !CompletaLoteConDespacho(LotesLinea);
       else LotesLinea = lotes;

@@ -6,6 +6,7 @@
 #include "platform/db/FieldText.h"
 #include "printing/ImprimirComprobante.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "platform/db/Literals.h"
@@ -53,11 +54,7 @@ QString textoTasa(double t) {
 
 bool ImpresionComprobante::SinFormulasFiscales() const {
   // The vouchers that get the company's VAT condition and CUIT, and their money's formulas.
-  const auto es = [](const QString& a, std::initializer_list<const char*> l) {
-    for (const char* b : l)
-      if (a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return true;
-    return false;
-  };
+  using common::sinBlancos::es;
   return EsComprobanteStock || es(TC, {"T3", "IR"}) || es(ReporteLlamador, {"STK5", "STK7", "RMC", "STK5CLIENTE"});
 }
 

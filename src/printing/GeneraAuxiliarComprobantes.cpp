@@ -1,5 +1,6 @@
 #include "printing/GeneraAuxiliarComprobantes.h"
 
+#include "common/Codigos.h"
 #include "common/ManejaError.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
@@ -18,12 +19,12 @@ namespace printing {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // The logo setting of a voucher type.
 QString claveLogo(const QString& tc) {
-  if (igual(tc, "FC") || igual(tc, "NC") || igual(tc, "ND") || igual(tc, "FCE")) return QStringLiteral("PrintLogo_FC_NC_ND");
-  if (igual(tc, "FP") || igual(tc, "NCFP")) return QStringLiteral("PrintLogo_Proforma");
+  if (es(tc, "FC") || es(tc, "NC") || es(tc, "ND") || es(tc, "FCE")) return QStringLiteral("PrintLogo_FC_NC_ND");
+  if (es(tc, "FP") || es(tc, "NCFP")) return QStringLiteral("PrintLogo_Proforma");
   return QStringLiteral("PrintLogo_Otros");
 }
 
@@ -125,7 +126,7 @@ void GeneradorImpresion::ValoresComprobante() {
 
   CAE.clear();
   Intenta(QStringLiteral("CAE"), [&] {
-    if (!(igual(TC, "FC") || igual(TC, "NC") || igual(TC, "ND"))) return;
+    if (!(es(TC, "FC") || es(TC, "NC") || es(TC, "ND"))) return;
     const QString condicion = QStringLiteral(" TC=") + db::textLiteral(TC) + QStringLiteral(" AND IDCOMPROBANTE=") +
                               db::textLiteral(id);
     CAE = base().DatosTabla(QStringLiteral("V_MV_CPTE_ELECTRONICOS"), id, QStringLiteral("CAE"),
@@ -166,7 +167,7 @@ void GeneradorImpresion::PasosComprobante() {
   paso("InsertaImagenQR", &GeneradorImpresion::InsertaImagenQR);
   paso("InsertaFilasTareas", &GeneradorImpresion::InsertaFilasTareas);
   paso("InsertaFilasArticulos", &GeneradorImpresion::InsertaFilasArticulos);
-  if (igual(TC, "RM") && Cfg(QStringLiteral("RETAIL")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0)
+  if (es(TC, "RM") && Cfg(QStringLiteral("RETAIL")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0)
     paso("InsertaFilasPedidoPendiente", &GeneradorImpresion::InsertaFilasPedidoPendiente);
   paso("InsertaFilasOtrosConceptos", &GeneradorImpresion::InsertaFilasOtrosConceptos);
   paso("InsertaFilaPieDePagina", &GeneradorImpresion::InsertaFilaPieDePagina);

@@ -1,6 +1,7 @@
 #include "printing/IMP_Recibos.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -15,7 +16,7 @@ namespace printing {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 bool hayFila(const db::Recordset& rs) { return rs.State() != db::adStateClosed && !rs.EOF(); }
 
@@ -80,7 +81,7 @@ GeneradorRecibo::GeneradorRecibo(QString TC, QString Sucursal, QString Numero, Q
   e_.CopiasPorPagina = CopiasPorPagina;
   e_.ItemsPorPagina = ItemsPorPagina;
   e_.Usuario = data::Session::current().ClaveEstacion;
-  e_.EsRecibo = igual(e_.TC, "CB") || igual(e_.TC, "CBFP") || igual(e_.TC, "CBCT");
+  e_.EsRecibo = es(e_.TC, "CB") || es(e_.TC, "CBFP") || es(e_.TC, "CBCT");
 }
 
 data::DB_Dll& GeneradorRecibo::base() const { return data::gDB(); }
@@ -229,7 +230,7 @@ void GeneradorRecibo::ColumnasAplicacion() {
     if (!e_.LideranAsientos) {
       const QString sistema = base().DatosTabla(QStringLiteral("V_TA_CPTE"), tco, QStringLiteral("SISTEMA"),
                                                 QStringLiteral("Codigo"));
-      const QString tabla = igual(sistema, "COMPRAS") ? QStringLiteral("C_MV_CPTE") : QStringLiteral("V_MV_CPTE");
+      const QString tabla = es(sistema, "COMPRAS") ? QStringLiteral("C_MV_CPTE") : QStringLiteral("V_MV_CPTE");
       Abre(QStringLiteral("SELECT FECHA,IMPORTE FROM ") + tabla + QStringLiteral(" WHERE TC = ") + tcoAjustado +
                QStringLiteral(" AND IDCOMPROBANTE = ") + db::textLiteral(suc + num + let) + CondicionCuenta(QStringLiteral(" ")),
            rs);
@@ -284,7 +285,7 @@ void GeneradorRecibo::ColumnasAplicacion() {
 // Step 1: the applications of other vouchers listed on this document's print.
 void GeneradorRecibo::FilasCancelaciones() {
   common::StepRunner& paso = *paso_;
-  const bool pago = igual(e_.TC, "PG") || igual(e_.TC, "OPG") || igual(e_.TC, "PGFP");
+  const bool pago = es(e_.TC, "PG") || es(e_.TC, "OPG") || es(e_.TC, "PGFP");
   if (e_.EsRecibo || pago) {
     paso([&] {
       QString sql = QStringLiteral("SELECT * FROM MV_APLICACION WHERE TC_PRINT = ") + db::textLiteral(e_.TCAjustado) +

@@ -2,6 +2,7 @@
 // and discounts to totals; cash, "DC", cheque, bank, debit and card means into the row), the
 // first that holds winning; a line that is none of them gives way to the next line.
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,7 +20,7 @@ namespace {
 bool igual(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
-bool igual(const QString& a, const char* b) { return igual(a, QLatin1String(b)); }
+using common::sinBlancos::es;
 
 QString textoCampo(const db::Recordset& rs, const char* campo) {
   return rt::CStr(helper::utiles().ValorCampo(rs.value(QLatin1String(campo))));
@@ -113,9 +114,9 @@ void GeneradorRecibo::EscribeEfectivo(const QString& descripcion) {
   const db::Recordset& as = e_.Asientos;
   const rt::Money importe = u.TextoACurrency(textoCampo(as, "Importe"));
   const QString lado = textoCampo(as, "Debe-Haber");
-  const bool pago = igual(e_.TC, "PG") || igual(e_.TC, "OPG") || igual(e_.TC, "PGFP");
-  const bool niega = ((igual(e_.TC, "CB") || igual(e_.TC, "CBFP")) && igual(lado, "H")) ||
-                     (!e_.LideranAsientos && pago && igual(lado, "D"));
+  const bool pago = es(e_.TC, "PG") || es(e_.TC, "OPG") || es(e_.TC, "PGFP");
+  const bool niega = ((es(e_.TC, "CB") || es(e_.TC, "CBFP")) && es(lado, "H")) ||
+                     (!e_.LideranAsientos && pago && es(lado, "D"));
   const rt::Money firmado = niega ? -importe : importe;
   const rt::Value moneda = as.value(QStringLiteral("Moneda"));
   const rt::Value cotizacion = as.value(QStringLiteral("Cotizacion"));

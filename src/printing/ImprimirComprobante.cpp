@@ -28,7 +28,6 @@ namespace printing {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 using common::sinBlancos::es;
 
@@ -65,7 +64,7 @@ void seleccionVenta(I& p) {
 }
 
 void reporteVenta(I& p) {
-  const bool dos = igual(p.Reporte, "OT2");
+  const bool dos = es(p.Reporte, "OT2");
   p.Reporte = nombre(p, p.TipoLetra(), QString(), p.Id());
   if (!dos) return;
   auto variante = [](QString& a) { a = a.left(a.size() - 4) + QStringLiteral("2.rpt"); };
@@ -103,7 +102,7 @@ const FilaTipo kTabla[] = {
     {{"PEC"}, SegunReporte::Cualquiera, seleccionPedido, std::nullopt,
      [](I& p) {
        helper::ClsReportes& r = helper::reportes();
-       if (igual(p.DestinoDefault, "Impresora")) {
+       if (es(p.DestinoDefault, "Impresora")) {
          p.Destino = helper::ClsReportes::DestinoImpresora();
          r.Destino = helper::ClsReportes::DestinoImpresora();
        } else {
@@ -131,7 +130,7 @@ const FilaTipo kTabla[] = {
      std::nullopt, [](I& p) { p.Reporte = nombre(p, QStringLiteral("RP_Liq_Com"), data::Session::current().ClaveEstacion); }},
     {{"STK5", "STK7"}, SegunReporte::Cualquiera, nada, std::nullopt,
      [](I& p) {
-       if (!igual(p.ReporteLlamador, "STK5CLIENTE")) p.Reporte = nombre(p, p.TipoLetra());
+       if (!es(p.ReporteLlamador, "STK5CLIENTE")) p.Reporte = nombre(p, p.TipoLetra());
      }},
     {{"OPG"}, SegunReporte::Retencion, seleccionPagoRetencion, std::nullopt, nada},
     {{"OPG"}, SegunReporte::OtroReporte,
@@ -257,11 +256,11 @@ void ImpresionComprobante::ImprimirComprobante(const QString& tc, const QString&
     if (EsContable) {
       paso([&] {
         ImprimeAsientosComprobante(TC, IdComprobante, fechaAsiento,
-                                   igual(opcion, "Asientos con Centro de Costo"));
+                                   es(opcion, "Asientos con Centro de Costo"));
       });
       return;
     }
-    if (!opcion.trimmed().isEmpty() && !igual(opcion, "Todos")) {
+    if (!opcion.trimmed().isEmpty() && !es(opcion, "Todos")) {
       ui::MsgBox(QStringLiteral("La opción de impresión \"%1\" no corresponde a un comprobante: se admite \"Todos\" o ninguna. "
                                 "El comprobante no se imprimió.")
                      .arg(opcion.trimmed()),
@@ -335,7 +334,7 @@ void ImpresionComprobante::FormulasEmpresa() {
   const QString postal = cfg("CPOSTAL");
   const QString telefono = QStringLiteral("Telefono:") + cfg("TELEFONO").trimmed();
   const QLatin1String conBlancos(" = "), pegado("= ");
-  if (!igual(TC, "IR")) {
+  if (!es(TC, "IR")) {
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("NombreEmpresa"), RazonSocial, conBlancos));
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("Direccion"), Domicilio, conBlancos));
     AgregaFormula(helper::FormulaNombrada(QStringLiteral("Localidad"), localidad, pegado));
@@ -380,7 +379,7 @@ void ImpresionComprobante::FormulasTransparencia() {
 }
 
 void ImpresionComprobante::Configuracion() {
-  ObtieneImpresoraComprobante(igual(TC, "PEC") ? QStringLiteral("PE") : TC, Letra(), Impresora, CantCopias, CantLineas,
+  ObtieneImpresoraComprobante(es(TC, "PEC") ? QStringLiteral("PE") : TC, Letra(), Impresora, CantCopias, CantLineas,
                               DestinoDefault, QString());
   if (!data::gDB().ExisteEnTabla(QStringLiteral("V_MV_CPTE_ELECTRONICOS"), QString(), QString(), nullptr,
                                  rt::Value(int32_t(8)),

@@ -1,5 +1,6 @@
 #include "replication/Catalogo.h"
 
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "platform/db/Connection.h"
@@ -150,7 +151,7 @@ const std::vector<Derivada>& derivadas() {
   return t;
 }
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 QString formada(const QString& tabla, const Derivada& d) {
   if (!d.prefijo) return QLatin1String(d.fija);
@@ -208,20 +209,20 @@ CamposClave ObtieneCamposClave(const QString& TablaDada) {
     return c;
   }
   const QString tres = tabla.left(3), seis = tabla.left(6);
-  if (igual(tres, "TA_")) {
+  if (es(tres, "TA_")) {
     pon(c, {"CODIGO"});
-  } else if (igual(tres, "MA_")) {
-    if (igual(seis, "MA_PRO") || igual(seis, "MA_VEN") || igual(seis, "MA_TRA") || igual(seis, "MA_AGE")) pon(c, {"Codigo", "Razon_Social"});
-    else if (igual(seis, "MA_CLI")) pon(c, {"Codigo", "Codigo_sucursal"});
-    else if (igual(seis, "Ma_con")) pon(c, {"id"});
-    else if (igual(seis, "ma_cue")) pon(c, {"CODIGO"});
-    else if (igual(seis, "ma_est")) pon(c, {"ID"});
+  } else if (es(tres, "MA_")) {
+    if (es(seis, "MA_PRO") || es(seis, "MA_VEN") || es(seis, "MA_TRA") || es(seis, "MA_AGE")) pon(c, {"Codigo", "Razon_Social"});
+    else if (es(seis, "MA_CLI")) pon(c, {"Codigo", "Codigo_sucursal"});
+    else if (es(seis, "Ma_con")) pon(c, {"id"});
+    else if (es(seis, "ma_cue")) pon(c, {"CODIGO"});
+    else if (es(seis, "ma_est")) pon(c, {"ID"});
     else pon(c, {"Codigo"});
-  } else if (igual(tres, "[MA")) {
-    if (igual(seis, "[MA_CA")) pon(c, {"Codigo", "nombre"});
-  } else if (igual(tres, "MV_")) {
-    if (igual(seis, "MV_PRO")) pon(c, {"ID", "ASUNTO"});
-    else if (igual(seis, "MV_AGE")) pon(c, {"ID"});
+  } else if (es(tres, "[MA")) {
+    if (es(seis, "[MA_CA")) pon(c, {"Codigo", "nombre"});
+  } else if (es(tres, "MV_")) {
+    if (es(seis, "MV_PRO")) pon(c, {"ID", "ASUNTO"});
+    else if (es(seis, "MV_AGE")) pon(c, {"ID"});
   }
   return c;
 }

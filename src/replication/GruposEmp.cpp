@@ -1,5 +1,6 @@
 #include "replication/GruposEmp.h"
 
+#include "common/Codigos.h"
 #include "common/ConexionBaseRemota.h"
 #include "common/Formato.h"
 #include "common/ManejaError.h"
@@ -28,7 +29,7 @@ namespace replication {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The table families that go to points of sale, and the exception flag that stops each.
 struct Familia {
@@ -56,7 +57,7 @@ const std::vector<Familia>& familias() {
 const Familia* familiaDe(const QString& tabla) {
   for (const Familia& f : familias())
     for (const char* t : f.tablas)
-      if (igual(tabla, t)) return &f;
+      if (es(tabla, t)) return &f;
   return nullptr;
 }
 
@@ -64,7 +65,7 @@ const Familia* familiaDe(const QString& tabla) {
 // synonym.
 bool conMarca(const QString& tabla) {
   for (const char* t : {"MA_CUENTAS", "V_TA_DEPOSITO", "MV_ASIENTOS", "V_TA_FAMILIAS", "V_TA_CAJAS"})
-    if (igual(tabla, t)) return true;
+    if (es(tabla, t)) return true;
   return false;
 }
 
@@ -210,7 +211,7 @@ class Replay {
         paso_([&] {
           const QString columna = destino.Fields(i).Name();
           for (const char* fuera : {"ID", "IMAGE", "OBSERVACIONES", "DescripcionAdicional"})
-            if (igual(columna, fuera)) return;
+            if (es(columna, fuera)) return;
           // A column the source lacks raises (3265): the error routine decides.
           const rt::Value& nuevo = origen.Fields(columna).Value();
           // Exact comparison: a change of letter case alone is a change; null equals the empty text.
@@ -309,8 +310,8 @@ bool ObtieneConfigGrupos(const QString& TablaDada) {
     va = lista.contains(QLatin1Char('|') + tabla + QLatin1Char('|'), Qt::CaseInsensitive) ||
          tabla.contains(QLatin1String("V_MV_STATUS"), Qt::CaseInsensitive) || tabla.contains(QLatin1String("V_MV_CPTE"), Qt::CaseInsensitive);
   }
-  if (igual(tabla, "ma_contactos_cuentas") || igual(tabla, "ma_cuentas_servicios")) va = true;
-  if (!igual(tabla, "MA_CUENTAS") && !igual(tabla, "MA_CUENTASADIC")) return va;
+  if (es(tabla, "ma_contactos_cuentas") || es(tabla, "ma_cuentas_servicios")) va = true;
+  if (!es(tabla, "MA_CUENTAS") && !es(tabla, "MA_CUENTASADIC")) return va;
   const QString checks = data::Cfg(QStringLiteral("GRP_CHECKS")).trimmed();
   if (checks.isEmpty()) return va;
   if (data::Session::current().ParametroAdicional == u"1") {

@@ -1,5 +1,6 @@
 #include "replication/Nube.h"
 
+#include "common/Codigos.h"
 #include "common/ConexionBaseRemota.h"
 #include "common/Formato.h"
 #include "data/DB_Dll.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int kAdBoolean = 11;
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The repaint the system lets happen between steps; the operator's keys wait.
 void repinta() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -120,8 +121,8 @@ QString primeraDescripcion(db::Connection& c, const QString& sinError) {
 // account and name in Cuenta and Nombre; a bit as 0 or 1 from its text ("FALSO", "0", "NO"...
 // and the empty text are 0); anything else as it was read, apostrophes and all.
 rt::Value valorCopiado(const QString& campo, int tipo, const rt::Value& v, const Envio& e) {
-  if (igual(campo, "Cuenta")) return rt::Value(e.cuenta);
-  if (igual(campo, "Nombre")) return rt::Value(e.nombre);
+  if (es(campo, "Cuenta")) return rt::Value(e.cuenta);
+  if (es(campo, "Nombre")) return rt::Value(e.nombre);
   if (v.isNull()) return rt::Value::null();
   if (tipo != kAdBoolean) return v;
   if (v.kind() == rt::Value::Kind::Boolean) return rt::Value(int32_t(v.boolValue() ? 1 : 0));

@@ -1,5 +1,6 @@
 #include "stock/ActualizaStock.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -27,17 +28,12 @@ using helper::utiles;
 const QString kCR = QStringLiteral("\r");
 const QString kNull = QStringLiteral("NULL");
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool esDelGrid(const QString& v) { return igual(v.trimmed(), kDelGrid); }
-bool enLista(const QString& tc, std::initializer_list<const char*> lista) {
-  for (const char* t : lista)
-    if (igual(tc.trimmed(), t)) return true;
-  return false;
-}
+using common::es;
+bool esDelGrid(const QString& v) { return es(v.trimmed(), kDelGrid); }
 QString sinComillas(const QString& v) { return QString(v).remove(QLatin1Char('\'')); }
 QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString ajusta25(const QString& v) { return utiles().AjustaCodigo(v.trimmed(), 25); }
-bool siCfg(const char* clave) { return igual(data::Cfg(QString::fromLatin1(clave)), "SI"); }
+bool siCfg(const char* clave) { return es(data::Cfg(QString::fromLatin1(clave)), "SI"); }
 
 // Lenient yes/no of a grid cell: blank counts as "0".
 bool marca(const QString& celda) { return common::TextoABooleano(celda.isEmpty() ? QStringLiteral("0") : celda, false); }
@@ -87,10 +83,10 @@ struct Salida {};  // the run ends (a failed statement run at once)
 
 int16_t TipoAsientoStock(const QString& TC, const QString& TcOrigen, bool EnComodato, const QString& Cuenta) {
   const QString origen = utiles().LimpiaTexto(TcOrigen);
-  if (igual(TC.trimmed(), "IR") && igual(origen, "OC")) return 5;
-  if (igual(TC.trimmed(), "RMC")) return 5;
-  if (igual(TC.trimmed(), "IR") && igual(origen, "RM")) return 4;
-  if (igual(TC.trimmed(), "RM")) {
+  if (es(TC.trimmed(), "IR") && es(origen, "OC")) return 5;
+  if (es(TC.trimmed(), "RMC")) return 5;
+  if (es(TC.trimmed(), "IR") && es(origen, "RM")) return 4;
+  if (es(TC.trimmed(), "RM")) {
     if (EnComodato) return 2;
     if (Cuenta == data::Cfg(QStringLiteral("CuentaCtroDist"))) return 3;
     return 1;
@@ -145,11 +141,11 @@ void origen(CorridaStock& c) {
 
 void irObligatorio(CorridaStock& c) {
   const QString v = data::Cfg(QStringLiteral("IR_Oblig"));
-  c.IR_Oblig = !(v.trimmed().isEmpty() || igual(v, "NO"));
+  c.IR_Oblig = !(v.trimmed().isEmpty() || es(v, "NO"));
 }
 
 void fechaRecepcion(CorridaStock& c) {
-  if (enLista(c.TC, {"FCC", "RMC"}) && igual(sinComillas(c.TcOrigen).trimmed(), "OC") && !c.IR_Oblig) {
+  if (es(c.TC.trimmed(), {"FCC", "RMC"}) && es(sinComillas(c.TcOrigen).trimmed(), "OC") && !c.IR_Oblig) {
     // Inside the save's batch (or judged at once), so a failed save leaves no date behind.
     const QString sentencia = QStringLiteral("UPDATE C_MV_CPTE SET FechaRecepcion = ") + literal(c.fecha) +
                               QStringLiteral(" WHERE TC = ") + c.TcOrigen + QStringLiteral(" AND IDCOMPROBANTE = ") +
@@ -164,7 +160,7 @@ void signo(CorridaStock& c) {
 }
 
 void loteAutomatico(PosteoStock& posteo, CorridaStock& c) {
-  const bool op = igual(c.TC.trimmed(), "OP");
+  const bool op = es(c.TC.trimmed(), "OP");
   if (c.Signo == 1 && (c.AsignacionAutomaticaDeLoteING || (op && c.AsignacionAutomaticaDeLoteINGOP))) {
     const QString lote = posteo.ObtieneLoteAutomatico();
     // The lot is reserved under a unique key in the same transaction: a second save that
@@ -178,11 +174,11 @@ void loteAutomatico(PosteoStock& posteo, CorridaStock& c) {
 }
 
 void compras(CorridaStock& c) {
-  c.EsCompras = igual(data::gDB()
+  c.EsCompras = es(data::gDB()
                           .DatosTabla(QStringLiteral("V_TA_CPTE"), c.TC, QStringLiteral("SISTEMA"), QStringLiteral("Codigo"))
                           .trimmed(),
                       "COMPRAS");
-  c.EsProduccion = igual(c.TC.trimmed(), "OP");
+  c.EsProduccion = es(c.TC.trimmed(), "OP");
 }
 
 void deposito(CorridaStock& c) {
@@ -518,7 +514,7 @@ void PosteoStock::ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, c
       nombrado("Cartel", [&] { cartel(c); });
       nombrado("Cuenta", [&] { cuenta(c); });
       nombrado("TieneSPNL", [&] {
-        if (igual(c.TC.trimmed(), "OP")) c.HaySPNL = TieneSPNL(c.TC, c.SucNroLetra);
+        if (es(c.TC.trimmed(), "OP")) c.HaySPNL = TieneSPNL(c.TC, c.SucNroLetra);
       });
       nombrado("Origen", [&] { origen(c); });
       nombrado("IR_Oblig", [&] { irObligatorio(c); });

@@ -3,6 +3,7 @@
 // discharge, numbered when the first line with inputs is found and recorded after the last row.
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
@@ -40,13 +41,13 @@ const QString kLetraPE = QStringLiteral("X");
 // The executable of the production-order program of the family, which loads the inputs itself.
 const QString kProgramaOrdenProduccion = QStringLiteral("V_MV_ORDENPRODUCCION");
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool cfgSi(const char* clave) { return igual(data::Cfg(QString::fromLatin1(clave)), "SI"); }
+using common::es;
+bool cfgSi(const char* clave) { return es(data::Cfg(QString::fromLatin1(clave)), "SI"); }
 QString texto(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString numero(double v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("@")); }
 double monto(const QString& celda) { return utiles().TextoACurrency(celda).toDouble(); }
 QString sinComillas(const QString& v) { return QString(v).remove(QLatin1Char('\'')); }
-bool esNull(const QString& v) { return v.trimmed().isEmpty() || igual(v.trimmed(), "NULL") || igual(v.trimmed(), kDelGrid); }
+bool esNull(const QString& v) { return v.trimmed().isEmpty() || es(v.trimmed(), "NULL") || es(v.trimmed(), kDelGrid); }
 
 // The article's column by its fitted code (empty when it has none or the article is missing).
 QString articulo(const QString& codigo, const char* columna) {
@@ -258,7 +259,7 @@ bool PosteoStock::GrabaFilaInsumo(CorridaStock& c, const FilaInsumo& f) {
   if (!sesion.IdCaja.trimmed().isEmpty()) par("IdCaja", texto(u.AjustaCodigo(sinComillas(sesion.IdCaja), 4)));
 
   QString cuenta = c.Cuenta.trimmed();
-  if (igual(cuenta, "PorDefault")) {
+  if (es(cuenta, "PorDefault")) {
     cuenta = articulo(f.PorPorcentaje ? codigoLinea : f.Codigo, "CUENTAPROVEEDOR");
     if (!cuenta.isEmpty()) par("CuentaProveedor", texto(cuenta));
   } else if (!esNull(cuenta)) {
@@ -273,7 +274,7 @@ bool PosteoStock::GrabaFilaInsumo(CorridaStock& c, const FilaInsumo& f) {
   par("IdComprobante_Origen", texto(c.SucNroLetra));
   par("ControladoPor", texto(codigoLinea));
   const QString unidadNegocio = sesion.UnegocioSesion.trimmed();
-  par("UNEGOCIO", igual(unidadNegocio, "Null") ? QStringLiteral("NULL") : texto(u.AjustaCodigo(unidadNegocio, 4)));
+  par("UNEGOCIO", es(unidadNegocio, "Null") ? QStringLiteral("NULL") : texto(u.AjustaCodigo(unidadNegocio, 4)));
   par("ARTMONEDA", texto(u.AjustaCodigo(c.ArtMoneda, 4)));
   par("ARTCOTIZACION", base.SQLValue(rt::Value(c.ArtCotizacion), QStringLiteral("@")));
 
@@ -294,9 +295,9 @@ bool PosteoStock::GrabaFilaInsumo(CorridaStock& c, const FilaInsumo& f) {
 
 void PosteoStock::DescargaInsumos(CorridaStock& c) {
   const QString tc = c.TC.trimmed();
-  if (igual(tc, "SPL") || igual(tc, "AJP") || igual(tc, "AJN")) return;
+  if (es(tc, "SPL") || es(tc, "AJP") || es(tc, "AJN")) return;
   if (cfgSi("DescargaInsumosProduccion")) return;
-  if (igual(tc, "OP")) return;  // a production order moves its inputs through its own lines
+  if (es(tc, "OP")) return;  // a production order moves its inputs through its own lines
   if (cfgSi("CargaInsumosProduccion") && esProgramaOrdenProduccion()) return;
 
   if (c.Grid == nullptr) return;
@@ -324,11 +325,11 @@ void PosteoStock::DescargaInsumos(CorridaStock& c) {
     std::vector<ItemCantidad> insumos;
     if (leidos.leidos) {
       const QString ajustado = u.AjustaCodigo(codigo, 25);
-      if (igual(leidos.procedencia.value(claveServidor(ajustado.trimmed())), "PRODUCCION")) continue;
+      if (es(leidos.procedencia.value(claveServidor(ajustado.trimmed())), "PRODUCCION")) continue;
       insumos = leidos.insumos.value(claveServidor(ajustado));
       if (insumos.empty()) continue;
     } else {
-      if (igual(articulo(codigo, "PROCEDENCIA"), "PRODUCCION")) continue;
+      if (es(articulo(codigo, "PROCEDENCIA"), "PRODUCCION")) continue;
       if (!IdArticuloTieneInsumos(codigo, insumos)) continue;
     }
     if (idPE.isEmpty()) idPE = AsignarNumeroComprobante(kTipoPE, kSucursalPE, kLetraPE);

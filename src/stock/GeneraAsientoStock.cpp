@@ -2,6 +2,7 @@
 // account, as MV_ASIENTOS statements for the caller to run or to add to its batch.
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
 #include "data/DB_Dll.h"
@@ -33,10 +34,7 @@ using helper::utiles;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool enLista(const QString& tc, std::initializer_list<const char*> lista) {
-  return std::any_of(lista.begin(), lista.end(), [&](const char* t) { return igual(tc, t); });
-}
+using common::sinBlancos::es;
 QString texto(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString numero(rt::Money v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("@")); }
 QString fechaSQL(const QDateTime& f) { return data::gDB().SQLValue(rt::Value(f), QStringLiteral("'")); }
@@ -88,8 +86,8 @@ struct AsientoEnCurso {
 
   // 3. Excluded voucher types.
   void tiposExcluidos() const {
-    if (TipoMov != 99 && enLista(TC, {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND"})) throw Vacio{};
-    if (enLista(TC, {"FCC", "FPC", "NCC", "LNCC", "NCCP", "NDC", "LNDC"})) throw Vacio{};
+    if (TipoMov != 99 && es(TC, {"FC", "TK", "FKFC", "FP", "NC", "NCP", "ND"})) throw Vacio{};
+    if (es(TC, {"FCC", "FPC", "NCC", "LNCC", "NCCP", "NDC", "LNDC"})) throw Vacio{};
   }
 
   // 4. Motive, side and value column.
@@ -110,13 +108,13 @@ struct AsientoEnCurso {
       costoDeVenta();
       return;
     }
-    if (igual(TC, "RMC")) {
+    if (es(TC, "RMC")) {
       columnaValor = col::AuxPrecioSinIVA;
       eMotivoStock = data::Cfg(QStringLiteral("MotivoStockRecepcionOC"));
       EsDebito = false;
-    } else if (enLista(TC, {"IR", "AJP", "SI"})) {
+    } else if (es(TC, {"IR", "AJP", "SI"})) {
       EsDebito = false;
-    } else if (enLista(TC, {"VS", "AJN"})) {
+    } else if (es(TC, {"VS", "AJN"})) {
       EsDebito = true;
     } else {
       // Goods that come in credit the motive, as "IR" does; any other movement debits it.
@@ -126,9 +124,9 @@ struct AsientoEnCurso {
 
   // The cost of goods sold: a "CMV" voucher numbered for it, the sale its origin.
   void costoDeVenta() {
-    if (enLista(TC, {"FC", "TK", "TKFC", "FP", "ND"}))
+    if (es(TC, {"FC", "TK", "TKFC", "FP", "ND"}))
       EsDebito = true;
-    else if (enLista(TC, {"NC", "NCFP"}))
+    else if (es(TC, {"NC", "NCFP"}))
       EsDebito = false;
     else
       throw Vacio{};

@@ -55,7 +55,7 @@ QString codigoLiteral(const QString& codigo) {
 }
 QString articulo25(const QString& codigo) { return codigoLiteral<25>(codigo); }
 QString codigo4(const QString& codigo) { return codigoLiteral<4>(codigo); }
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 bool mismaUnidad(const QString& a, const QString& b) {
   return rt::Trim(a).compare(rt::Trim(b), Qt::CaseInsensitive) == 0;
 }
@@ -454,26 +454,24 @@ bool LeeDatosDespacho(const QString& Lote, QString& ControladoPor, QString& IdOr
 
 namespace {
 
-using common::es;
-
 // The VAT-book sign of a type whose row was read.
 int16_t signoLibro(const QString& tc, const db::Recordset& rs, bool DebitoProveedor) {
-  if (igual(tc, "ND")) return DebitoProveedor ? -1 : 1;
+  if (es(tc, "ND")) return DebitoProveedor ? -1 : 1;
   if (es(tc, {"FCC", "NDC", "LNDC", "FC", "TK", "TKFC", "FP", "FPC"})) return 1;
   const rt::Value signo = rs.value(QStringLiteral("Signo"));
   if (!signo.isNull()) return static_cast<int16_t>(rt::CInt(signo));
   if (es(tc, {"NCC", "LNCC", "NCP", "NCCP"})) return -1;
   const QString sistema = rt::toText(rs.value(QStringLiteral("Sistema"))).trimmed();
   const QString lado = rt::toText(rs.value(QStringLiteral("DebeHaber"))).trimmed();
-  if (igual(sistema, "Ventas") && igual(lado, "H")) return -1;
-  if (igual(sistema, "Compras") && igual(lado, "D")) return -1;
+  if (es(sistema, "Ventas") && es(lado, "H")) return -1;
+  if (es(sistema, "Compras") && es(lado, "D")) return -1;
   return 1;
 }
 
 int16_t signoStock(const QString& tc, const db::Recordset& rs) {
   const QString entradaSalida = rt::toText(rs.value(QStringLiteral("ES"))).trimmed();
-  if (igual(entradaSalida, "E")) return 1;
-  if (igual(entradaSalida, "S")) return -1;
+  if (es(entradaSalida, "E")) return 1;
+  if (es(entradaSalida, "S")) return -1;
   if (es(tc, {"IR", "AJP", "FCC", "NDC", "LNDC", "FPC", "NC", "RMC"})) return 1;
   if (es(tc, {"VS", "AJN", "FC", "ND", "FP", "NCC", "LNCC", "RM", "TR"})) return -1;
   return 1;
@@ -483,7 +481,7 @@ int16_t signoStock(const QString& tc, const db::Recordset& rs) {
 
 int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA, bool DebitoProveedor) {
   const QString tc = TC.trimmed();
-  if (LibroIVA && (igual(tc, "NC") || igual(tc, "ENC"))) return -1;
+  if (LibroIVA && (es(tc, "NC") || es(tc, "ENC"))) return -1;
   data::DB_Dll& base = data::gDB();
   int16_t signo = 0;
   bool falta = false;
@@ -544,10 +542,10 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemCantidad>
 
 bool ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std::vector<ItemCantidad>& Lotes,
                         double Cantidad) {
-  if (igual(Deposito.trimmed(), "ELDELGRID")) return false;
+  if (es(Deposito.trimmed(), "ELDELGRID")) return false;
   // The stock posting hands the deposit as a literal already ('   1' or NULL); a code is quoted here.
   QString deposito = Deposito.trimmed();
-  if (!(deposito.startsWith(QLatin1Char('\'')) && deposito.endsWith(QLatin1Char('\''))) && !igual(deposito, "NULL"))
+  if (!(deposito.startsWith(QLatin1Char('\'')) && deposito.endsWith(QLatin1Char('\''))) && !es(deposito, "NULL"))
     deposito = codigo4(deposito);
   QString sql = QStringLiteral("SELECT NROLOTE, CANTIDAD FROM STK_SERIES_Y_LOTES with(nolock) WHERE IDARTICULO = ") +
                       articulo25(IdArticulo) + QStringLiteral(" AND IDDEPOSITO = ") + deposito +

@@ -1,4 +1,5 @@
 // The passes over the three line grids and the totalling of one line of each grid.
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "platform/runtime/Conversions.h"
@@ -33,12 +34,7 @@ inline bool enBlanco(const QString& t) {
   return true;
 }
 
-inline bool esTipo(const QString& tc, std::initializer_list<const char*> tipos) {
-  const QString t = rt::Trim(tc);
-  for (const char* x : tipos)
-    if (igual(t, QLatin1String(x))) return true;
-  return false;
-}
+using common::sinEspacios::es;
 
 const QString kB = QStringLiteral("B");
 const QString kC = QStringLiteral("C");
@@ -371,7 +367,7 @@ void clsTotales::Pasadas::articulos(const ui::FlexGrid& g, bool exIvaArticulos) 
   const bool kg = !ses.UnidadMedidaKG.isEmpty();
   const bool correccionPosible =
       !o_.mPreciosFinalesNeto && (igual(letra_, kB) || o_.mPreciosFinales) &&
-      !esTipo(o_.mTc, {"FP", "NCFP", "NP"});
+      !es(o_.mTc, {"FP", "NCFP", "NP"});
 
   // A re-total after one line changed reads the other lines from what was kept of them.
   std::vector<LineaArticuloLeida>& leidas = o_.lineasLeidas_;
@@ -667,7 +663,7 @@ bool clsTotales::escribeLineaArticulo(ui::FlexGrid& g, long Linea, QString& Letr
     paso([&] { modo = Redondear ? -1 : -3; });
     paso([&] {
       const double col35 = numero(celdaTexto(CA::IVA));
-      if (col35 == 0) tasa = esTipo(TC, {"FP", "NCFP"}) && !RobaIvaProforma ? 0 : gAlicIVA;
+      if (col35 == 0) tasa = es(TC, {"FP", "NCFP"}) && !RobaIvaProforma ? 0 : gAlicIVA;
       else tasa = col35;
     });
     paso([&] {

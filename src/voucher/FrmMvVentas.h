@@ -82,7 +82,7 @@ class ClsCCosto;
 namespace voucher {
 
 enum class Grilla;  // grids/ReglasEdicion.h
-class EstadoVentas;
+struct EstadoVentas;
 class FuenteBusquedaVentas;
 class FrmMarca;
 class FrmCpteXLote;

@@ -6,7 +6,7 @@
 
 namespace voucher {
 
-class EstadoVentas;
+struct EstadoVentas;
 class FrmMvVentas;
 struct FormState;
 

@@ -3,6 +3,7 @@
 // the later steps.
 #include "voucher/actions/Acciones.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -32,11 +33,7 @@ namespace voucher {
 
 namespace {
 
-bool tipoEs(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 
 // Left-justified in `ancho` characters: blanks added on the right, a longer text cut.
@@ -81,7 +78,7 @@ bool Acciones::InicioGrabacion() {
   });
 
   bool pide = false;
-  paso([&] { pide = CfgEsSi(Cfg(QStringLiteral("valida_recomendadopor_NP"))) && tipoEs(form.tipos().FNTC(), {"NP"}); });
+  paso([&] { pide = CfgEsSi(Cfg(QStringLiteral("valida_recomendadopor_NP"))) && es(form.tipos().FNTC(), {"NP"}); });
   if (!pide) return true;
   QLineEdit* campo = form.CampoCabecera(QStringLiteral("recomendado_por"));
   if (campo && !campo->text().trimmed().isEmpty()) return true;
@@ -224,20 +221,20 @@ bool Acciones::ContadoYValidacion() {
   paso([&] {
     const QString tc = form.tipos().FNTC();
     bool contado = a.DiasCondicionVenta < 1;
-    if (tipoEs(tc, {"NP", "PR", "REC"})) contado = false;
-    if (tipoEs(tc, {"FP"}) && estado.UsaFacturaProformaSinRegistracion) contado = false;
+    if (es(tc, {"NP", "PR", "REC"})) contado = false;
+    if (es(tc, {"FP"}) && estado.UsaFacturaProformaSinRegistracion) contado = false;
     if (estado.DebitosProveedores) contado = false;
     if (estado.pLlamadaInterna) {
       contado = false;
       if (a.DiasCondicionVenta == 0) a.DiasCondicionVenta = 2;
     }
-    if (tipoEs(form.CmbTC->currentText().right(4), {"RM"}) && !CfgEsSi(Cfg(QStringLiteral("UsaRemitoContado")))) contado = false;
+    if (es(form.CmbTC->currentText().right(4), {"RM"}) && !CfgEsSi(Cfg(QStringLiteral("UsaRemitoContado")))) contado = false;
     a.esContado = contado;
   });
   paso([&] {
     if (form.CmbMoneda->isHidden() || form.CmbMoneda->currentIndex() <= 0) return;
     form.cabecera().CargaMonedaCotizacion();
-    if (!tipoEs(form.tipos().FNTC(), {"FC", "NC", "NCFP", "ND"})) return;
+    if (!es(form.tipos().FNTC(), {"FC", "NC", "NCFP", "ND"})) return;
     ui::MsgBox(QStringLiteral("Los Totales estan expresados en la moneda ") + form.CmbMoneda->currentText() +
                    QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en Cuenta Corriente, se "
                                   "realizará la conversión a la moneda local, segun cotización actual: ") +
@@ -245,9 +242,9 @@ bool Acciones::ContadoYValidacion() {
                ui::vbInformation, QStringLiteral("Aviso al operador"));
   });
   paso([&] {
-    if (estado.SoloRemitos && !tipoEs(form.tipos().FNTC(), {"RM"})) estado.SoloRemitos = false;
+    if (estado.SoloRemitos && !es(form.tipos().FNTC(), {"RM"})) estado.SoloRemitos = false;
     if (estado.SoloRemitos || estado.SoloNotasPedido) a.esContado = false;
-    if (tipoEs(form.lblTC->text(), {"RM"}) && form.TextoCaja("AP_SUCURSAL").trimmed() == QLatin1String("9999"))
+    if (es(form.lblTC->text(), {"RM"}) && form.TextoCaja("AP_SUCURSAL").trimmed() == QLatin1String("9999"))
       a.esContado = false;
   });
   paso([&] {
@@ -266,7 +263,7 @@ void Acciones::FinalizacionPedido() {
   rt::StepRunner& paso = *paso_;
   paso([&] { estado.mAccion.TCAplicado = form.lblTC->text().trimmed(); });
   paso([&] {
-    if (estado.ModificacionPedidos || !tipoEs(form.lblTC->text(), {"NP"}) || !estado.mPedidoConPendientes) return;
+    if (estado.ModificacionPedidos || !es(form.lblTC->text(), {"NP"}) || !estado.mPedidoConPendientes) return;
     if (CfgEsSi(Cfg(QStringLiteral("FINALIZARSIEMPREPEDIDOS")))) {
       estado.mFinalizarPedido = true;
       return;
@@ -277,12 +274,12 @@ void Acciones::FinalizacionPedido() {
                          rt::Value(int32_t(8)), QStringLiteral("LTRIM(RTRIM(TC)) = 'NP'"), false)
             .trimmed();
     // A bit column reads "0"/"1" on some engines and "False"/"True" on others.
-    if (cerrada.isEmpty() || tipoEs(cerrada, {"Falso", "False", "0"})) {
+    if (cerrada.isEmpty() || es(cerrada, {"Falso", "False", "0"})) {
       estado.mFinalizarPedido =
           ui::MsgBox(QStringLiteral("La nota de pedido ") + origen + QStringLiteral(" quedará con artículos pendientes.") +
                          QStringLiteral("\r\n") + QStringLiteral("¿Desea Finalizar la Nota de Pedido?"),
                      ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENCIÓN")) == ui::vbYes;
-    } else if (tipoEs(cerrada, {"Verdadero", "True", "1", "-1"})) {
+    } else if (es(cerrada, {"Verdadero", "True", "1", "-1"})) {
       estado.mFinalizarPedido = !estado.FacturaNPPreparadas;
     } else {
       estado.mFinalizarPedido = false;

@@ -3,6 +3,7 @@
 
 #include "voucher/grids/ClsCmnCptes.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -31,7 +32,7 @@ constexpr double kTamanioFuente = 10;  // points
 
 bool esSi(const char* clave) { return data::CfgEsSi(data::Cfg(QString::fromLatin1(clave))); }
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // First letter of every word upper case, the rest lower case.
 QString properCase(const QString& texto) {
@@ -108,7 +109,7 @@ void grillaTareas(FlexGrid& g, const MedidorTexto& obj, const Entradas& e) {
     c.ancho(T::Total, 0);
     c.suma(T::Descripcion, suma);
   }
-  if (e.ocultaImportes && igual(e.tc, "OT")) {
+  if (e.ocultaImportes && es(e.tc, "OT")) {
     c.suma(T::Descripcion, c.ancho(T::Cantidad));
     c.ancho(T::Cantidad, 0);
   }
@@ -220,7 +221,7 @@ void columnasImportesYSeries(Columnas& c, FlexGrid& g, const Entradas& e) {
   c.oculta(A::AuxPideSerie, "AuxPideSerie");
   c.oculta(A::AuxPidelote, "AuxPidelote");
 
-  if (igual(e.tc, "DVPE")) {
+  if (es(e.tc, "DVPE")) {
     c.ancho(A::AuxNroSerie, c.medida("Nro. de Serie"));
     c.titulo(A::AuxNroSerie, "Nro. Serie");
     c.ancho(A::AuxNroLote, c.medida("Nro. de Lote"));
@@ -413,16 +414,16 @@ void ClsCmnCptes::InicializaGrids(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFle
   Entradas e;
   e.tc = TC.trimmed();
   e.sistema = SistemaCpte(TC);
-  e.ventas = igual(e.sistema, "VENTAS");
-  e.compras = igual(e.sistema, "Compras");
-  e.stock = igual(e.sistema, "STOCK");
+  e.ventas = es(e.sistema, "VENTAS");
+  e.compras = es(e.sistema, "Compras");
+  e.stock = es(e.sistema, "STOCK");
   e.deposito = esSi("PideDepositoEnCptes");
-  if (igual(e.tc, "OP")) {
+  if (es(e.tc, "OP")) {
     e.ocultaImportes = true;
-  } else if (igual(e.tc, "OT")) {
+  } else if (es(e.tc, "OT")) {
     e.ocultaImportes = esSi("NoMostrarImportesEnOT");
     e.deposito = false;
-  } else if (igual(e.tc, "PR")) {
+  } else if (es(e.tc, "PR")) {
     e.deposito = false;
   }
   const QString nombre = data::Cfg(QStringLiteral("NombreArticulos"));

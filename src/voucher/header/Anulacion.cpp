@@ -4,6 +4,7 @@
 #include "voucher/header/ReglasRelaciones.h"
 
 #include "common/AccionesCpte.h"
+#include "common/Codigos.h"
 #include "common/ManejaError.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -22,7 +23,7 @@ namespace voucher {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
@@ -57,14 +58,14 @@ QString ScriptAnulacion(const DatosAnulacion& d) {
   auto agrega = [&s](const QString& sentencia) { s += sentencia + QLatin1Char('\r'); };
 
   for (const AplicacionRecibida& a : d.Aplicaciones) {
-    if (!igual(a.TC, "CBCT")) continue;
+    if (!es(a.TC, "CBCT")) continue;
     const QString cobro = QStringLiteral(" AND SUCURSAL = ") + q(a.Sucursal) + QStringLiteral(" AND NUMERO = ") + q(a.Numero) +
                           QStringLiteral(" AND LETRA = ") + q(a.Letra);
     agrega(QStringLiteral("DELETE MV_ASIENTOS WHERE TC = 'CBCT'") + cobro);
     agrega(QStringLiteral("DELETE MV_APLICACION WHERE TC = 'CBCT'") + cobro);
     agrega(QStringLiteral("DELETE MV_APLICACION WHERE TCO_ORIGEN = ") + q(u.AjustaCodigo(T.trimmed())) + origen);
   }
-  if (igual(d.TipoAplicado, "NP") || igual(d.TipoAplicado, "RM"))
+  if (es(d.TipoAplicado, "NP") || es(d.TipoAplicado, "RM"))
     agrega(QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0, FECHAFINALIZACION = NULL WHERE TC = ") + q(d.TipoAplicado) +
            QStringLiteral(" AND IDCOMPROBANTE = ") + q(d.ClaveAplicado));
 
@@ -80,9 +81,9 @@ QString ScriptAnulacion(const DatosAnulacion& d) {
   agrega(QStringLiteral("DELETE V_MV_CTROL_CPTE") + tc + cpte);
   agrega(QStringLiteral("DELETE V_MV_RESERVAS") + tc + QStringLiteral(" AND IDCOMPROBANTE=") + q(K));
 
-  if (igual(T, "NC")) agrega(QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC=NULL WHERE IDNC = ") + q(K));
-  if (igual(T, "FC")) agrega(QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + q(K));
-  if (igual(T, "ND") && igual(d.TipoAplicado, "NCPE")) {
+  if (es(T, "NC")) agrega(QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC=NULL WHERE IDNC = ") + q(K));
+  if (es(T, "FC")) agrega(QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + q(K));
+  if (es(T, "ND") && es(d.TipoAplicado, "NCPE")) {
     agrega(QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE' AND SUCURSAL = ") + q(d.ApSucursal) +
            QStringLiteral(" AND NUMERO = ") + q(d.ApNumero) + QStringLiteral(" AND LETRA = ") + q(d.ApLetra));
     agrega(QStringLiteral("DELETE MV_ASIENTOS WHERE TC_ORIGEN = 'NCPE' AND CPTE_ORIGEN = ") +

@@ -5,6 +5,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -39,7 +40,7 @@ namespace {
 namespace colA = common::ColArticulo;
 namespace colO = common::ColOtroConcepto;
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString q(const QString& texto) { return db::textLiteral(texto); }
 
@@ -132,7 +133,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
     estado.mCargaAutomatica = true;
     form.carga().AsignarDatosComprobante(tc, K, QStringLiteral("0"), false, Lrcs, false, QString(), 0, false, QString(),
                                              base_tc, QString(), false, QString());
-    if (igual(base_tc, "NC") || igual(base_tc, "NCFP")) {
+    if (es(base_tc, "NC") || es(base_tc, "NCFP")) {
       // A return gives each unit back to the lot it left: a lot line keeps every lot the sale
       // took with its quantity; otherwise the batch that carried a quantity. Series and origins
       // do not go back.
@@ -155,7 +156,7 @@ void Cabecera::ValidacionesFactura(QString& Mensaje, const QString& Sucursal, co
       }
       ui::FlexGrid& o = form.MSFlexGrid3;
       for (int r = 1; r < o.Rows(); ++r) {
-        if (!igual(o.TextMatrix(r, colO::Detalle), "Recargo")) continue;
+        if (!es(o.TextMatrix(r, colO::Detalle), "Recargo")) continue;
         for (int c : {colO::Detalle, colO::Importe, colO::ImporteSIva}) o.setTextMatrix(r, c, QString());
       }
     }
@@ -255,7 +256,7 @@ void Cabecera::AvisaBonosPendientes() {
 }
 
 void Cabecera::HabilitaReposicionPedido() {
-  if (!igual(form.tipos().FNTC(), "NP")) return;
+  if (!es(form.tipos().FNTC(), "NP")) return;
   QAction* reposicion = form.TBPedidos ? form.TBPedidos->findChild<QAction*>(QStringLiteral("Reposicion")) : nullptr;
   const bool centro = form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0;
   if (reposicion) reposicion->setEnabled(centro);
@@ -278,7 +279,7 @@ bool Cabecera::RepartoPorRemito() {
 }
 
 void Cabecera::ConsultaFCAnticipos(const QString& lCliente) {
-  if (!igual(form.tipos().FNTC(), "FC") || estado.EsFacturaAnticipo) return;
+  if (!es(form.tipos().FNTC(), "FC") || estado.EsFacturaAnticipo) return;
   db::Recordset rs;
   abre(QStringLiteral("Select count(idcomprobante) as Cuantos From V_MV_Cpte where Anticipo = 1 and Cuenta = ") + q(lCliente) +
            QStringLiteral(" and anulada <> 1"),

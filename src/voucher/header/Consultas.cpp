@@ -2,6 +2,7 @@
 // confirmed through the box's own Enter, so the field validation runs as for a typed code.
 #include "voucher/header/Cabecera.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "lookup/Def_QConsulta.h"
@@ -29,7 +30,7 @@ namespace voucher {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 using Lookup = QString (Cabecera::*)(Cabecera::Consulta&);
 
@@ -72,12 +73,12 @@ void Cabecera::CmdConsultar() {
   c.caja = caja;
   if (QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"))) c.cuenta = cuenta->text();
   c.tag = ui::Tag(caja);
-  if (igual(c.tag, "V_TA_MotivoVta")) c.tag = estado.TablaMotivos;
-  if (igual(c.tag, "ArticuloMarca")) {
+  if (es(c.tag, "V_TA_MotivoVta")) c.tag = estado.TablaMotivos;
+  if (es(c.tag, "ArticuloMarca")) {
     ConsultaArticuloMarca(c);
     return;
   }
-  if (igual(c.tag, "Marca")) {
+  if (es(c.tag, "Marca")) {
     ConsultaMarca(c);
     return;
   }
@@ -90,31 +91,31 @@ void Cabecera::CmdConsultar() {
 QString Cabecera::SeleccionaConsulta(Consulta& c) {
   for (const Entrada& e : kSelector) {
     if (!e.lookup) break;
-    if (!e.tag || igual(c.tag, e.tag)) return (this->*e.lookup)(c);
+    if (!e.tag || es(c.tag, e.tag)) return (this->*e.lookup)(c);
   }
   return QString();
 }
 
 void Cabecera::DevuelveConsulta(QLineEdit& caja, const QString& tag, const QString& valor) {
   if (valor.isEmpty()) return;
-  caja.setText(igual(tag, "Fecha") ? valor : valor.trimmed());
+  caja.setText(es(tag, "Fecha") ? valor : valor.trimmed());
   int enter = ui::vbKeyReturn;
   const QString nombre = ui::Name(&caja);
   Grillas& g = form.grillas();
-  if (igual(nombre, "txtfields")) {
+  if (es(nombre, "txtfields")) {
     // A value of blanks leaves the box empty and unvalidated.
     if (!valor.trimmed().isEmpty()) TXTFIELDS_KeyDown(ui::Index(&caja), enter, 0);
-  } else if (igual(nombre, "txtedit")) {
+  } else if (es(nombre, "txtedit")) {
     form.TxtEdit->setVisible(true);
     form.TxtEdit->setFocus();
     g.txtEdit_KeyDown(enter, 0);
-  } else if (igual(nombre, "txtaux1")) {
+  } else if (es(nombre, "txtaux1")) {
     ConfirmaTxtAux1();
-  } else if (igual(nombre, "txtedit2")) {
+  } else if (es(nombre, "txtedit2")) {
     form.txtEdit2->setVisible(true);
     form.txtEdit2->setFocus();
     g.TxtEdit2_KeyDown(enter, 0);
-  } else if (igual(nombre, "txtedit3")) {
+  } else if (es(nombre, "txtedit3")) {
     form.txtEdit3->setVisible(true);
     form.txtEdit3->setFocus();
     g.txtEdit3_KeyDown(enter, 0);

@@ -2,6 +2,7 @@
 // that share them.
 #include "voucher/header/Cabecera.h"
 
+#include "common/Codigos.h"
 #include "data/CargaParametros.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -21,7 +22,7 @@ namespace voucher {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // The seller filter of the account lookups: an operator who is a seller sees only its accounts.
 QString filtroVendedor(const QString& vendedor) {
@@ -81,8 +82,8 @@ QString Cabecera::ConsultaCliente(Consulta& c) {
       return db.DatosTabla(QStringLiteral("v_ta_unidadnegocio"), unidad, QStringLiteral("Descripcion"),
                            QStringLiteral("Codigo"));
     };
-    if (igual(base, "NP")) form.setWindowTitle(QStringLiteral("Nota de Pedido a: ") + unidad + QLatin1Char(' ') + descripcion());
-    else if (igual(base, "RM")) form.setWindowTitle(QStringLiteral("Transferencia a: ") + unidad + QLatin1Char(' ') + descripcion());
+    if (es(base, "NP")) form.setWindowTitle(QStringLiteral("Nota de Pedido a: ") + unidad + QLatin1Char(' ') + descripcion());
+    else if (es(base, "RM")) form.setWindowTitle(QStringLiteral("Transferencia a: ") + unidad + QLatin1Char(' ') + descripcion());
     c.fin = true;
     return unidad;
   }
@@ -138,7 +139,7 @@ QString Cabecera::ConsultaVendedor(Consulta&) {
 
 QString Cabecera::ConsultaListaPrecios(Consulta&) {
   if (estado.DetalleBloqueado)
-    estado.DetalleBloqueado = igual(data::gDB().Cfg(QStringLiteral("ModificaFaturaDeOT")), "NO");
+    estado.DetalleBloqueado = es(data::gDB().Cfg(QStringLiteral("ModificaFaturaDeOT")), "NO");
   if (estado.DetalleBloqueado) return QString();
   return ConsultaLista(QStringLiteral("SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = ") +
                            db::textLiteral(estado.SistemaCuenta),

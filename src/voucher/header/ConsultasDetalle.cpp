@@ -2,6 +2,7 @@
 // and of the brand frame.
 #include "voucher/header/Cabecera.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "platform/db/Literals.h"
 #include "platform/db/Recordset.h"
@@ -30,7 +31,7 @@ namespace CA = common::ColArticulo;
 constexpr int kAnchoCodigo = 4;
 constexpr int kAnchoArticulo = 25;
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 QString y(const QString& a, const QString& b) {
   if (a.isEmpty()) return b;
@@ -59,8 +60,8 @@ QString Cabecera::ConsultaArticulo(Consulta& c) {
   if (form.TBarTipoConsulta && ui::Tag(form.TBarTipoConsulta).isEmpty()) ui::setTag(form.TBarTipoConsulta, QStringLiteral("NM"));
   const QString tipo = form.TBarTipoConsulta ? ui::Tag(form.TBarTipoConsulta) : QStringLiteral("NM");
   QString codigo;
-  if (igual(tipo, "MP")) ConsultaArticuloMultiple(c, vista);
-  else if (igual(tipo, "CT")) codigo = ConsultaArticuloConMarca(c);
+  if (es(tipo, "MP")) ConsultaArticuloMultiple(c, vista);
+  else if (es(tipo, "CT")) codigo = ConsultaArticuloConMarca(c);
   else codigo = ConsultaArticuloStandard(c, vista, condicionLista);
   if (codigo.trimmed().isEmpty()) return QString();
   estado.AceptandoBultos = false;

@@ -2,6 +2,7 @@
 // (ObtieneCuentaImputacion) and the operator's rights on the price list and the condition of sale.
 #include "voucher/header/Cabecera.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/db/Literals.h"
@@ -28,7 +29,7 @@ namespace voucher {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // Table and column names come from the boxes' tags: only plain names reach the SQL.
 void exigeNombre(const QString& nombre) {
@@ -107,7 +108,7 @@ void Cabecera::VerRelacion() {
         // Most boxes name no table: their field is not read.
         const PropiedadesCajas::Propiedades p = propiedades.de(caja);
         QString tabla = p.tag.trimmed();
-        if (tabla.isEmpty() || igual(tabla, "FECHA")) continue;
+        if (tabla.isEmpty() || es(tabla, "FECHA")) continue;
         QString campo = p.campo.trimmed();
         if (campo.isEmpty()) continue;
         conTabla.push_back({caja, std::move(campo), std::move(tabla)});
@@ -121,8 +122,8 @@ void Cabecera::VerRelacion() {
         for (const CajaCodigo& c : conTabla)
           if (c.campo.compare(campoEtiqueta, Qt::CaseInsensitive) == 0)
             pares_.push_back({etiqueta, c.caja, c.tabla, campoEtiqueta, pe.tag.trimmed(),
-                              igual(campoEtiqueta, "idprovincia") || igual(campoEtiqueta, "Condicioniva"),
-                              igual(campoEtiqueta, "IdLista"), igual(campoEtiqueta, "IdMotivoVta")});
+                              es(campoEtiqueta, "idprovincia") || es(campoEtiqueta, "Condicioniva"),
+                              es(campoEtiqueta, "IdLista"), es(campoEtiqueta, "IdMotivoVta")});
       }
       // The readings above change no version.
       versionPares_ = version;
@@ -170,7 +171,7 @@ void Cabecera::VerRelacion() {
     }
     // A quotation falls due after its validity.
     QLineEdit* fecha = form.CampoCabecera(QStringLiteral("Fecha"));
-    if (igual(form.tipos().FNTC().trimmed(), "PR") && fecha && !fecha->text().isEmpty() && rt::IsDate(rt::Value(fecha->text())))
+    if (es(form.tipos().FNTC().trimmed(), "PR") && fecha && !fecha->text().isEmpty() && rt::IsDate(rt::Value(fecha->text())))
       form.lblDescVencimiento->setText(
           rt::CStr(rt::Value(rt::DateAdd(QStringLiteral("d"), estado.VigenciaPresupuestos, rt::Value(fecha->text())))));
   } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include "voucher/header/Cabecera.h"
 #include "voucher/header/ReglasRelaciones.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -25,19 +26,19 @@ namespace {
 
 namespace col = common::ColArticulo;
 
-bool igualTc(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 }  // namespace
 
 namespace relaciones {
 
 bool EgresoStock(const QString& TC, bool Aplicado, const QString& TipoAplicado, bool DescargaStockRemitos) {
-  if (igualTc(TC, "RM")) return true;
-  if (igualTc(TC, "NCFP") || igualTc(TC, "NC") || igualTc(TC, "NP")) return false;
-  if (!igualTc(TC, "FC") && !igualTc(TC, "TK") && !igualTc(TC, "TKFC")) return true;
+  if (es(TC, "RM")) return true;
+  if (es(TC, "NCFP") || es(TC, "NC") || es(TC, "NP")) return false;
+  if (!es(TC, "FC") && !es(TC, "TK") && !es(TC, "TKFC")) return true;
   if (!Aplicado) return true;
-  if (igualTc(TipoAplicado, "RM")) return !DescargaStockRemitos;
-  if (igualTc(TipoAplicado, "OT")) return false;
+  if (es(TipoAplicado, "RM")) return !DescargaStockRemitos;
+  if (es(TipoAplicado, "OT")) return false;
   return true;  // an order, or any other type
 }
 
@@ -76,7 +77,7 @@ void Cabecera::ValidaFamilia() {
   const QString familia = g.TextMatrix(fila, col::IdFamilia).trimmed();
 
   // Orders to the distribution centre stay within one family group.
-  if (igualTc(tc, "NP") && estado.NPReposicionFiltro &&
+  if (es(tc, "NP") && estado.NPReposicionFiltro &&
       form.TextoCaja("CUENTA").trimmed().compare(estado.CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0) {
     for (int r = 1; r < g.Rows(); ++r) {
       if (!relaciones::FamiliasChocan(familia, g.TextMatrix(r, col::IdFamilia).trimmed())) continue;
@@ -91,7 +92,7 @@ void Cabecera::ValidaFamilia() {
   }
 
   // The base markup the pre-save markup check compares against.
-  if (!igualTc(tc, "NC") && estado.MarkUpBase && !estado.SoloNotasPedidoCD && !estado.DebitosProveedores) {
+  if (!es(tc, "NC") && estado.MarkUpBase && !estado.SoloNotasPedidoCD && !estado.DebitosProveedores) {
     data::DB_Dll& base = data::gDB();
     const double m = relaciones::MarkUpBaseFamilia(familia, [&base](const QString& codigo) -> std::optional<double> {
       db::Recordset rs;

@@ -15,7 +15,6 @@ namespace voucher {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 using common::sinBlancos::es;
 
@@ -44,7 +43,7 @@ struct Partes {
 };
 
 QString remitosPendientes(const Partes& p) {
-  const bool contado = igual(p.a.UsaRemitoContado, "SI");
+  const bool contado = es(p.a.UsaRemitoContado, "SI");
   if (p.conFiltro && contado)
     return QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe, '' AS OBSERVACIONES "
                           "FROM V_RemitosPendientes with(nolock) WHERE ") +
@@ -56,7 +55,7 @@ QString remitosPendientes(const Partes& p) {
                           "COMPLEMENTARIO = 0 AND ") +
            p.tc + p.b + QStringLiteral(" AND ") + p.f +
            QStringLiteral("  AND FINALIZADA = 0 AND BLOQUEADA = 0 ORDER BY IDCOMPROBANTE DESC");
-  if (contado && !igual(p.a.EntregaParcialRemito, "SI"))
+  if (contado && !es(p.a.EntregaParcialRemito, "SI"))
     return QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe FROM V_RemitosPendientes "
                           "with(nolock) WHERE ") +
            p.tc + p.b + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC");
@@ -76,7 +75,7 @@ QString ordenesTrabajo(const Partes& p) {
 }
 
 QString pedidosPendientes(const Partes& p) {
-  if (igual(p.a.FacturaNPPreparadas, "SI")) {
+  if (es(p.a.FacturaNPPreparadas, "SI")) {
     if (p.conFiltro)
       return QStringLiteral(" SELECT * FROM ( SELECT *  ,") + kPreparado + QStringLiteral(" FROM V_MV_CPTE  with(nolock) WHERE ") +
              p.tc + p.b + QStringLiteral(" AND ") + p.f + QStringLiteral(" AND FINALIZADA = 0 and anulada = 0 ") +
@@ -107,7 +106,7 @@ QString vigencia(const AjustesConsultaCptes& a) {
 }
 
 QString presupuestosPendientes(const Partes& p) {
-  const bool soloAprobados = igual(p.a.NPSinAprobar, "NO");
+  const bool soloAprobados = es(p.a.NPSinAprobar, "NO");
   const QString v = vigencia(p.a);
   if (p.conFiltro) {
     const QString inicio = QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe, "
@@ -138,9 +137,9 @@ QString transporte(const Partes& p) {
 }
 
 QString general(const ClaseConsulta& c, const Partes& p) {
-  const bool np = igual(c.Tipo, "NP");
-  const bool rm = igual(c.Tipo, "RM");
-  const bool preparadas = np && igual(p.a.FacturaNPPreparadas, "SI");
+  const bool np = es(c.Tipo, "NP");
+  const bool rm = es(c.Tipo, "RM");
+  const bool preparadas = np && es(p.a.FacturaNPPreparadas, "SI");
   if (p.conFiltro) {
     if (preparadas)
       return QStringLiteral(" SELECT * FROM ( SELECT *  ,") + kPreparado +
@@ -185,12 +184,12 @@ ClaseConsulta ClaseDeClave(const QString& clave) {
 AjustesConsultaCptes LeeAjustesConsultaCptes(const ClaseConsulta& c) {
   data::DB_Dll& base = data::gDB();
   AjustesConsultaCptes a;
-  if (c.Pendientes && igual(c.Tipo, "RM")) {
+  if (c.Pendientes && es(c.Tipo, "RM")) {
     a.UsaRemitoContado = base.Cfg(QStringLiteral("UsaRemitoContado"));
     a.EntregaParcialRemito = base.Cfg(QStringLiteral("EntregaParcialRemito"));
   }
-  if (igual(c.Tipo, "NP")) a.FacturaNPPreparadas = base.Cfg(QStringLiteral("FacturaNPPreparadas")).trimmed();
-  if (c.Pendientes && igual(c.Tipo, "PR")) {
+  if (es(c.Tipo, "NP")) a.FacturaNPPreparadas = base.Cfg(QStringLiteral("FacturaNPPreparadas")).trimmed();
+  if (c.Pendientes && es(c.Tipo, "PR")) {
     a.NPSinAprobar = base.Cfg(QStringLiteral("NPSinAprobar"));
     a.VigenciaDias = rt::CInt(rt::Value(rt::Val(base.Cfg(QStringLiteral("VigenciaPresupuestos")))));
     if (a.VigenciaDias > 0) a.FechaServidor = common::FechaServidor().date();
@@ -219,18 +218,18 @@ QString SinWhere(QString filtro) {
 SentenciaCptes SentenciaConsultaCptes(const ClaseConsulta& c, const QString& filtro, const QString& busqueda,
                                       const AjustesConsultaCptes& ajustes) {
   const QString& t = c.Tipo;
-  const bool sinWhere = igual(t, "OC") || igual(t, "FP") || (igual(t, "RM") && c.Transporte);
+  const bool sinWhere = es(t, "OC") || es(t, "FP") || (es(t, "RM") && c.Transporte);
   SentenciaCptes r{QString(), sinWhere ? SinWhere(filtro) : filtro};
   const QString codigo = helper::utiles().AjustaCodigo(t.trimmed(), 4);
   const Partes p{QStringLiteral("TC = ") + db::textLiteral(codigo), r.Filtro, !r.Filtro.trimmed().isEmpty(), busqueda, ajustes};
   const QString conFiltro = p.conFiltro ? QStringLiteral(" AND ") + p.f : QString();
-  if (igual(t, "RMC") && c.Pendientes) {
+  if (es(t, "RMC") && c.Pendientes) {
     r.Sql = QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, TC,IDCOMPROBANTE, ID,FECHA, Importe FROM C_RemitosPendientes "
                            "with(nolock) WHERE ") +
             p.tc + QStringLiteral(" ") + p.b + conFiltro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC");
-  } else if (igual(t, "RM") && c.Pendientes) {
+  } else if (es(t, "RM") && c.Pendientes) {
     r.Sql = remitosPendientes(p);
-  } else if (igual(t, "T3")) {
+  } else if (es(t, "T3")) {
     r.Sql = QStringLiteral("SELECT * FROM V_MV_CPTETERCEROS  with(nolock)  ORDER BY ID,IDCOMPROBANTE, IDCOMPLEMENTO");
   } else if (es(t, {"NCPE", "NDPR"})) {
     r.Sql = QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE ") + p.tc +
@@ -239,27 +238,27 @@ SentenciaCptes SentenciaConsultaCptes(const ClaseConsulta& c, const QString& fil
   } else if (es(t, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"})) {
     r.Sql = QStringLiteral("SELECT * FROM C_MV_CPTE  with(nolock)  WHERE ") + p.tc + p.b +
             (p.conFiltro ? conFiltro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC ") : QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
-  } else if (igual(t, "OT") && c.Pendientes && p.conFiltro) {
+  } else if (es(t, "OT") && c.Pendientes && p.conFiltro) {
     r.Sql = QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, IDCOMPlemento,ID,FECHA, Importe,"
                            "FechaHora_Grabacion,FechaHOra_Modificacion FROM V_OT_Pendientes with(nolock) WHERE ") +
             p.tc + p.b + conFiltro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC");
-  } else if (igual(t, "OT")) {
+  } else if (es(t, "OT")) {
     r.Sql = ordenesTrabajo(p);
-  } else if (igual(t, "NP") && c.Pendientes) {
+  } else if (es(t, "NP") && c.Pendientes) {
     r.Sql = pedidosPendientes(p);
-  } else if (igual(t, "PR") && c.Pendientes) {
+  } else if (es(t, "PR") && c.Pendientes) {
     r.Sql = presupuestosPendientes(p);
-  } else if (igual(t, "OC")) {
+  } else if (es(t, "OC")) {
     r.Sql = QStringLiteral(" SELECT FECHA, CUENTA , NOMBRE, ANULADA, APROBADO, TC,IDCOMPROBANTE, ID,Importe, comentarios, Garantia "
                            "FROM C_MV_CPTE  with(nolock) WHERE ") +
             p.tc + p.b + QStringLiteral(" AND (APROBADO = 1) AND (FINALIZADO = 0) AND (ANULADA = 0)") +
             (p.conFiltro ? QStringLiteral(" AND ") : QString()) + p.f + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC");
-  } else if (igual(t, "FP")) {
+  } else if (es(t, "FP")) {
     r.Sql = QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe,Fechahora_grabacion,"
                            "fechahora_modificacion FROM V_MV_CPTE with(nolock) WHERE ") +
             p.tc + QStringLiteral(" ") + (p.conFiltro ? QStringLiteral(" AND ") : QString()) + p.f + QStringLiteral(" ") + p.b +
             QStringLiteral("  AND FINALIZADA = 0 ORDER BY IDCOMPROBANTE DESC");
-  } else if (igual(t, "RM") && c.Transporte) {
+  } else if (es(t, "RM") && c.Transporte) {
     r.Sql = transporte(p);
   } else {
     r.Sql = general(c, p);

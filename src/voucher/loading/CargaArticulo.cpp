@@ -4,6 +4,7 @@
 
 #include "platform/runtime/StepProtocol.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace colA = common::ColArticulo;
 using namespace carga;
+using common::sinBlancos::es;
 
 // The header's delivery run as a number; none for Null or a text that is none.
 std::optional<double> reparto(const db::Recordset& cabecera) {
@@ -59,13 +61,13 @@ double CargaComprobante::cantidadAplicadaConsulta() {
 
 bool CargaComprobante::conversionKilos() const {
   const QString kg = data::Session::current().UnidadKG.trimmed();
-  return igual(texto(rsLineas_, "TC"), "NP") && iguales(recortado(rsLineas_, "IdUnidadBase"), kg) &&
+  return es(texto(rsLineas_, "TC"), "NP") && iguales(recortado(rsLineas_, "IdUnidadBase"), kg) &&
          !iguales(recortado(rsLineas_, "IdUnidad"), kg) && !a_.esModificacion && !cfg_.NoConvertirBLaKG;
 }
 
 void CargaComprobante::cantidadesDeTrabajo() {
   const QString tc = a_.TC.trimmed();
-  const auto esTC = [&](const char* t) { return igual(tc, t); };
+  const auto esTC = [&](const char* t) { return es(tc, t); };
   const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
   const auto repartoPend = [&](double& entregado) {
     return cmn_.CantRepartoPend(a_.TC, a_.SucNroLetra, texto(rsLineas_, "IdArticulo"), entregado);
@@ -138,14 +140,14 @@ void CargaComprobante::cantidadesDeTrabajo() {
 bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
   FilaArticulo f(grillaArticulos(), Fila);
   const QString tc = a_.TC.trimmed();
-  const auto esTC = [&](const char* t) { return igual(tc, t); };
+  const auto esTC = [&](const char* t) { return es(tc, t); };
   const auto cantidad = [&] { return numero(rsLineas_, "Cantidad"); };
 
   // 1. The working quantities: the first case that matches.
   paso([&] { cantidadesDeTrabajo(); });
 
   // 2. The delivery-only edition invoicing a delivery note takes what was applied.
-  if (edicion_ == Edicion::SoloEntregas && esTC("RM") && igual(a_.CpteDestino, "FC"))
+  if (edicion_ == Edicion::SoloEntregas && esTC("RM") && es(a_.CpteDestino, "FC"))
     paso([&] { cantAplicada_ = cantidadAplicadaConsulta(); });
 
   // 3. An article of another business unit is dropped (not for proformas): the row stays empty
@@ -162,7 +164,7 @@ bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
                                                 etiqueta, lote, QString(), modo);
     modoUnegocio_ = modo;
     articuloHallado_ = hallado;
-    descarta = hallado && !igual(a_.CpteDestino, "FP") && !igual(a_.CpteDestino, "NCFP") && modo == 2;
+    descarta = hallado && !es(a_.CpteDestino, "FP") && !es(a_.CpteDestino, "NCFP") && modo == 2;
   });
   if (descarta) {
     if (lineasCargadas_ > 0) --lineasCargadas_;
@@ -180,7 +182,7 @@ bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
   paso([&] { f.pon(colA::AuxSecuenciaOrigen, recortado(rsLineas_, "Secuencia")); });
 
   // 6. A delivery note loaded for a credit note is a return, for the rest of the call.
-  if (esTC("RM") && (igual(a_.CpteDestino, "NC") || igual(a_.CpteDestino, "NCFP"))) cargaDevolucion_ = true;
+  if (esTC("RM") && (es(a_.CpteDestino, "NC") || es(a_.CpteDestino, "NCFP"))) cargaDevolucion_ = true;
 
   if (cargaDevolucion_) {
     // 7. A return: the open part of the line, negative; no lower limit.
@@ -201,7 +203,7 @@ bool CargaComprobante::cantidadesArticulo(rt::StepRunner& paso, int Fila) {
       } else if (helper::utiles().EstaEnLista(tc, {QStringLiteral("FC"), QStringLiteral("FP"), QStringLiteral("TK"),
                                                      QStringLiteral("TKFC")})) {
         f.pon(colA::Cant, recortado(rsLineas_, "Cantidad"));
-      } else if (igual(texto(rsLineas_, "TC"), "NP") && cfg_.FacturaNPPreparadas && !a_.esModificacion) {
+      } else if (es(texto(rsLineas_, "TC"), "NP") && cfg_.FacturaNPPreparadas && !a_.esModificacion) {
         f.pon(colA::Cant, recortado(rsLineas_, "CANTIDADAFACTURAR"));
       } else {
         f.ponNumero(colA::Cant, cantidad() - cantAplicada_);

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/StepProtocol.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace colA = common::ColArticulo;
 using namespace carga;
+using common::sinBlancos::es;
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void CargaComprobante::completaFila(rt::StepRunner& paso, int Fila) {
   paso([&] { f.pon(colA::CANT_M3, texto(rsLineas_, "CANT_M3")); });
 
   // 3. Proformas: "PROFORMA" marks an exempt article, "PROFORMA" and a text the line's VAT text.
-  if (igual(a_.CpteDestino, "FP") || igual(a_.CpteDestino, "NCFP")) {
+  if (es(a_.CpteDestino, "FP") || es(a_.CpteDestino, "NCFP")) {
     paso([&] {
       const QString d = articulo("Descripabrev");
       if (d.compare(QLatin1String("PROFORMA"), Qt::CaseInsensitive) == 0)
@@ -98,7 +100,7 @@ void CargaComprobante::completaFila(rt::StepRunner& paso, int Fila) {
   }
   // 4. Exempt by law for a customer of VAT condition 3.
   paso([&] {
-    if (igual(texto(cabecera(), "CondicionIva"), "3") && igual(articulo("procedencia"), "EXENTO LEY"))
+    if (es(texto(cabecera(), "CondicionIva"), "3") && es(articulo("procedencia"), "EXENTO LEY"))
       f.pon(colA::AuxEsExento, QStringLiteral("1"));
   });
   // 5. An order line stored without a cost takes the master's.

@@ -6,6 +6,7 @@
 #include "platform/runtime/StepProtocol.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace colA = common::ColArticulo;
 using namespace carga;
+using common::sinBlancos::es;
 
 // A flag of the article master: "-1" only when it holds a true value.
 bool marca(const db::Recordset& rs, const char* nombre) {
@@ -41,7 +43,7 @@ void CargaComprobante::importesArticulo(rt::StepRunner& paso, int Fila) {
       return;
     }
     const rt::Value imp = valor(rsLineas_, "Importe"), sinIva = valor(rsLineas_, "Importe_S_IVA");
-    const bool neto = igual(texto(cabecera(), "CondicionIva"), "1") && !imp.isNull() && !sinIva.isNull() &&
+    const bool neto = es(texto(cabecera(), "CondicionIva"), "1") && !imp.isNull() && !sinIva.isNull() &&
                       rt::toDouble(imp) > rt::toDouble(sinIva) && !cfg_.PreciosFinales;
     f.pon(colA::Importe, recortado(rsLineas_, neto ? "Importe_S_IVA" : "Importe"));
   });
@@ -106,12 +108,12 @@ void CargaComprobante::importesArticulo(rt::StepRunner& paso, int Fila) {
       // A rate of 0 (or none) is the general one, but for orders in the order-invoicing edition.
       const QString tasa = texto(art, "TasaIVA");
       const bool cero = helper::utiles().TextoACurrency(tasa) == rt::Money();
-      if (cero && !(igual(a_.TC, "NP") && edicion_ == Edicion::FacturacionPedidos))
+      if (cero && !(es(a_.TC, "NP") && edicion_ == Edicion::FacturacionPedidos))
         f.ponNumero(colA::IVA, cmn_.PIVA());
       else
         f.pon(colA::IVA, tasa);
     });
-    if (igual(a_.TC, "FP") && igual(a_.CpteDestino, "NCFP"))
+    if (es(a_.TC, "FP") && es(a_.CpteDestino, "NCFP"))
       paso([&] { f.pon(colA::IVA, recortado(rsLineas_, "alicIva")); });  // the credit keeps the credited rate
     paso([&] { f.pon(colA::PrecioSinIVAAnterior, recortado(rsLineas_, "Importe_S_IVA")); });
   }

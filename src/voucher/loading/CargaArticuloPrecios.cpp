@@ -5,6 +5,7 @@
 
 #include "platform/runtime/StepProtocol.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace colA = common::ColArticulo;
 using namespace carga;
+using common::sinBlancos::es;
 
 QString fmtMoneda(double v) { return common::FmtMoneda(textoNumero(v), -1, false, 0); }
 
@@ -47,7 +49,7 @@ void CargaComprobante::preciosFinales(rt::StepRunner& paso, FilaArticulo& f) {
       f.ponBandera(colA::AuxListaConIVA, conIva);
     });
     paso([&] {
-      if (!cfg_.PreciosFinales || (igual(a_.CpteDestino, "NC") && igual(a_.TC, "FC"))) return;
+      if (!cfg_.PreciosFinales || (es(a_.CpteDestino, "NC") && es(a_.TC, "FC"))) return;
       const rt::Value sinIva = valor(rsLineas_, "Importe_S_IVA"), imp = valor(rsLineas_, "Importe");
       const rt::Value totalFinal = valor(rsLineas_, "TotalFinal"), total = valor(rsLineas_, "Total");
       if (sinIva.isNull() || imp.isNull() || totalFinal.isNull() || total.isNull()) return;
@@ -69,7 +71,7 @@ void CargaComprobante::preciosFinales(rt::StepRunner& paso, FilaArticulo& f) {
           const double tf = numero(rsLineas_, "TotalFinal");
           f.pon(colA::Importe, c > 0 ? fmtMoneda(tf / c) : fmtMoneda(tf));
         }
-      } else if (recortado(rsLineas_, "Total").isEmpty() && igual(a_.TC, "NP")) {
+      } else if (recortado(rsLineas_, "Total").isEmpty() && es(a_.TC, "NP")) {
         f.pon(colA::Total, fmtMoneda(numero(rsLineas_, "Importe") * cantidad() * parteTraida(rsLineas_, f.comoDouble(colA::Cant))));
       }
     });
@@ -86,7 +88,7 @@ bool CargaComprobante::preciosArticulo(rt::StepRunner& paso, int Fila) {
 
   // 2. Lot, serial and origin (an order has none): a perishable purchase line without its lot
   // takes the one of the voucher's own stock movement.
-  if (!igual(a_.TC, "NP")) {
+  if (!es(a_.TC, "NP")) {
     paso([&] { f.pon(colA::AuxNroLote, recortado(rsLineas_, "Nro_Lote")); });
     paso([&] {
       if (f[colA::Perecedero] != QLatin1String("-1") || !esTipoCompras_ || !f.recortada(colA::AuxNroLote).isEmpty()) return;

@@ -3,6 +3,7 @@
 #include "voucher/loading/CargaComprobante.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
@@ -31,8 +32,8 @@ namespace {
 namespace colA = common::ColArticulo;
 namespace colO = common::ColOtroConcepto;
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool esSi(const QString& clave) { return igual(data::Cfg(clave), "SI"); }
+using common::sinBlancos::es;
+bool esSi(const QString& clave) { return es(data::Cfg(clave), "SI"); }
 
 QString campo(const db::Recordset& rs, const char* nombre) {
   return db::fieldText(rs, nombre, db::Blanks::Kept, db::Absent::ColumnEmpty);
@@ -98,7 +99,7 @@ void CargaComprobante::Ejecuta() {
     paso([&] { leeConfiguracion(); });
     paso([&] { leeLimiteLineas(); });
     paso([&] { cfg_.EntregaParcialRemito = common::TextoABooleano(data::Cfg(QStringLiteral("EntregaParcialRemito")), true); });
-    if (igual(a_.TC, "NP") && a_.SucNroLetra.left(4) == QLatin1String("9999")) paso([&] { corrigePedido9999(); });
+    if (es(a_.TC, "NP") && a_.SucNroLetra.left(4) == QLatin1String("9999")) paso([&] { corrigePedido9999(); });
     paso([&] { abreFuentes(); });
     paso([&] { cargaTareas(paso); });
     paso([&] { cargaArticulos(paso); });
@@ -200,7 +201,7 @@ void CargaComprobante::corrigePedido9999() {
 }
 
 void CargaComprobante::abreFuentes() {
-  esTipoCompras_ = igual(data::gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), a_.TC.trimmed(), QStringLiteral("SISTEMA"),
+  esTipoCompras_ = es(data::gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), a_.TC.trimmed(), QStringLiteral("SISTEMA"),
                                                  QStringLiteral("Codigo")),
                          "COMPRAS");
   abre(cabecera(), QStringLiteral("SELECT * FROM ") + prefijo() + QStringLiteral("MV_CPTE with(nolock)") + condicionClave() +
@@ -220,13 +221,13 @@ void CargaComprobante::abreLineas() {
   const QString base = QStringLiteral("SELECT * FROM ") + prefijo() + QStringLiteral("MV_CPTEINSUMOS with(nolock)") + condicionClave();
   const QString porId = QStringLiteral(" ORDER BY ID");
   const QString porCodigo = QStringLiteral(" ORDER BY IDARTICULO");
-  if (esSi(QStringLiteral("FacturaNPPreparadas")) && igual(a_.TC, "NP") && !esTipoCompras_)
+  if (esSi(QStringLiteral("FacturaNPPreparadas")) && es(a_.TC, "NP") && !esTipoCompras_)
     abre(rsLineas_, base + porId);
   else if (esSi(QStringLiteral("OrdenaPorCodigo")))
     abre(rsLineas_, base + QStringLiteral(" ") + a_.WhrInsumos + porCodigo);
   else
     abre(rsLineas_, base + QStringLiteral(" ") + a_.WhrInsumos + porId);
-  if ((igual(a_.CpteDestino, "FC") || igual(a_.CpteDestino, "FP")) && igual(a_.TC, "NP")) {
+  if ((es(a_.CpteDestino, "FC") || es(a_.CpteDestino, "FP")) && es(a_.TC, "NP")) {
     // An order being invoiced: the caller gets letter A for an empty one.
     if (a_.LetraDestino && a_.LetraDestino->isEmpty()) *a_.LetraDestino = QStringLiteral("A");
     data::gDB().CierraRecordset(rsLineas_);
@@ -242,7 +243,7 @@ void CargaComprobante::abreLineas() {
 // ---- The article loop ----
 
 void CargaComprobante::avisoHojas(long registros) {
-  if (igual(a_.TC, "NP") && (igual(a_.CpteDestino, "FC") || igual(a_.CpteDestino, "FP")) && limiteLineas_ != 9999 &&
+  if (es(a_.TC, "NP") && (es(a_.CpteDestino, "FC") || es(a_.CpteDestino, "FP")) && limiteLineas_ != 9999 &&
       limiteLineas_ != 0 && registros > limiteLineas_) {
     cmn_.NPP_Cliente = campo(cabecera(), "Cuenta");
     cmn_.NPP_IDCpte = campo(cabecera(), "IdComprobante");
@@ -263,7 +264,7 @@ bool CargaComprobante::iniciaLineaArticulo() {
   cfg_.PideDepositoEnCptes = esSi(QStringLiteral("PideDepositoEnCptes"));
   const QString articulo = campoRecortado(rsLineas_, "IdArticulo");
   if (edicion_ != Edicion::SoloEntregas && campoRecortado(cabecera(), "IdReparto") == QLatin1String("-1") &&
-      !igual(campo(cabecera(), "TC"), "PR")) {
+      !es(campo(cabecera(), "TC"), "PR")) {
     for (const QString& item : articulosCargados_.split(QLatin1Char(',')))
       if (item.trimmed().compare(articulo, Qt::CaseInsensitive) == 0) {
         g.setRows(g.Rows() - 1);
@@ -331,7 +332,7 @@ void CargaComprobante::cargaOtrosConceptos(rt::StepRunner& paso) {
 
 void CargaComprobante::filaOtroConcepto(rt::StepRunner& paso, int fila) {
   ui::FlexGrid& g = *a_.MSFlexGrid3;
-  if (edicion_ == Edicion::SoloEntregas && igual(a_.TC, "RM") && igual(campo(rsOtros_, "NroViaje"), "TROPA")) return;
+  if (edicion_ == Edicion::SoloEntregas && es(a_.TC, "RM") && es(campo(rsOtros_, "NroViaje"), "TROPA")) return;
   paso([&] { g.setTextMatrix(fila, colO::Detalle, campoRecortado(rsOtros_, "Observacion")); });
   paso([&] { g.setTextMatrix(fila, colO::Importe, importe(rsOtros_.value(QStringLiteral("Importe")))); });
   paso([&] { g.setTextMatrix(fila, colO::ImporteSIva, importe(rsOtros_.value(QStringLiteral("Importe_S_IVA")))); });

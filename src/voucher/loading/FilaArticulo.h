@@ -15,9 +15,6 @@
 
 namespace voucher::carga {
 
-inline bool igual(const QString& a, const char* b) {
-  return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 inline bool iguales(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }

@@ -5,6 +5,7 @@
 #include "voucher/pending/AplicacionPendientes.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -28,7 +29,7 @@ namespace {
 namespace colA = common::ColArticulo;
 namespace colO = common::ColOtroConcepto;
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString recortado(const db::Recordset& rs, const char* nombre) {
   return db::fieldText(rs, nombre, db::Blanks::Kept, db::Absent::ColumnEmpty).trimmed();
@@ -61,11 +62,11 @@ void AplicacionPendientes::AsignarDatosPresupuesto(const QString& TC, const QStr
   paso.ejecuta([&] {
     paso([&] {
       o.TipoDestino = form.tipos().FNTC();
-      o.EsDevolucion = IdRepartoRM == -98 || (igual(TC, "RM") && (igual(o.TipoDestino, "NC") || igual(o.TipoDestino, "NCFP")));
+      o.EsDevolucion = IdRepartoRM == -98 || (es(TC, "RM") && (es(o.TipoDestino, "NC") || es(o.TipoDestino, "NCFP")));
     });
     paso([&] { o.EntregaParcial = common::TextoABooleano(data::Cfg(QStringLiteral("EntregaParcialRemito")), true); });
     paso([&] {
-      o.EsSistemaCompras = igual(data::gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), TC.trimmed(), QStringLiteral("SISTEMA"),
+      o.EsSistemaCompras = es(data::gDB().DatosTabla(QStringLiteral("V_TA_CPTE"), TC.trimmed(), QStringLiteral("SISTEMA"),
                                                         QStringLiteral("Codigo")),
                                  "COMPRAS");
     });
@@ -101,7 +102,7 @@ void AplicacionPendientes::abreOrigen(OrigenCarga& o) {
   abre(o.LrcsOrigen, desde + QStringLiteral("MV_CPTE ") + seleccion + orden);
   abre(o.LrcsTareas, desde + QStringLiteral("MV_CPTETAREAS ") + seleccion + orden);
   abre(o.LrcsInsumos, desde + QStringLiteral("MV_CPTEINSUMOS ") + seleccion +
-                          (igual(o.TC, "NP") ? QStringLiteral(" ORDER BY PALLETS ") : orden));
+                          (es(o.TC, "NP") ? QStringLiteral(" ORDER BY PALLETS ") : orden));
   abre(o.LrcsObserv, desde + QStringLiteral("MV_CPTE_Observ ") + seleccion + QStringLiteral(" AND TIPO_OBS ='OC' ") + orden);
 }
 

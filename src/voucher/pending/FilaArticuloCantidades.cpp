@@ -3,6 +3,7 @@
 // included twin by letter, discount, list and loan flag. Each step under the load's protocol.
 #include "voucher/pending/AplicacionPendientes.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -17,6 +18,7 @@
 namespace voucher {
 
 namespace colA = common::ColArticulo;
+using common::sinBlancos::es;
 
 namespace {
 
@@ -50,14 +52,14 @@ void AplicacionPendientes::cantidadesFila(OrigenCarga& o) {
   o.CantPendReparto = 0;
   double q = 0;
   paso([&] { q = esNulo(l, "Cantidad") ? 0.0 : rt::CDbl(valor(l, "Cantidad")); });
-  const bool esRemito = igual(o.TC, "RM");
+  const bool esRemito = es(o.TC, "RM");
   paso([&] {
     const bool porReparto = rt::Val(texto(cab, "IdReparto")) == -1 && !esNulo(cab, "IdReparto");
     const auto pendienteReparto = [&] {
       double entregado = 0;
       return CantRepartoPend(o.TC, o.SucNroLetra, texto(l, "IdArticulo"), entregado);
     };
-    if (o.EntregaParcial && (esRemito || igual(o.TC, "NP"))) {
+    if (o.EntregaParcial && (esRemito || es(o.TC, "NP"))) {
       if (porReparto) {
         const double pendiente = pendienteReparto();
         // A returned quantity with nothing left to deliver keeps all of it.
@@ -73,7 +75,7 @@ void AplicacionPendientes::cantidadesFila(OrigenCarga& o) {
     }
   });
   paso([&] {
-    if (esRemito && (igual(o.TipoDestino, "FC") || igual(o.TipoDestino, "FP")) && o.CantAplicada < 0) o.CantAplicada = 0;
+    if (esRemito && (es(o.TipoDestino, "FC") || es(o.TipoDestino, "FP")) && o.CantAplicada < 0) o.CantAplicada = 0;
   });
   paso([&] { pon(colA::IdArticulo, recortado(l, "IdArticulo")); });
   paso([&] { pon(colA::Descripcion, recortado(l, "Descripcion")); });

@@ -4,6 +4,7 @@
 // price unit and the merge of a repeated article; then the row converted to the base unit.
 #include "voucher/pending/AplicacionPendientes.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -17,6 +18,7 @@
 namespace voucher {
 
 namespace colA = common::ColArticulo;
+using common::sinBlancos::es;
 
 namespace {
 
@@ -55,7 +57,7 @@ void AplicacionPendientes::lotesFila(OrigenCarga& o) {
   rt::StepRunner& paso = *o.paso;
   const int n = g.Rows() - 1;
   const auto pon = [&](int col, const QString& t) { g.setTextMatrix(n, col, t); };
-  if (!igual(o.TC, "NP")) {
+  if (!es(o.TC, "NP")) {
     paso([&] { pon(colA::AuxNroLote, recortado(l, "Nro_Lote")); });
     paso([&] { pon(colA::AuxNroSerie, recortado(l, "Nro_Serie")); });
     paso([&] { pon(colA::Lote_Aduana, recortado(l, "ControladoPor")); });

@@ -12,9 +12,6 @@
 
 namespace voucher::origen {
 
-inline bool igual(const QString& a, const char* b) {
-  return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 // A stored field, a column the row lacks as Null.
 inline rt::Value valor(const db::Recordset& rs, const char* nombre) {
   const QString n = QLatin1String(nombre);

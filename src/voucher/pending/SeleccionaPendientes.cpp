@@ -4,6 +4,7 @@
 // here: a failure reaches the load-from toolbar.
 #include "voucher/pending/AplicacionPendientes.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -33,7 +34,7 @@ namespace colO = common::ColOtroConcepto;
 
 constexpr int kLargoFilaAplicados = 550;
 
-bool igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 // One applied-voucher row: into the last row when it is free, else into a new one.
 void escribeFilaAplicados(ui::FlexGrid& g, const QString& lista, const QString& marca) {
@@ -47,7 +48,7 @@ void escribeFilaAplicados(ui::FlexGrid& g, const QString& lista, const QString& 
 
 QString consultaPendientes(const QString& Filtro, const QString& TC) {
   const QString filtro = Filtro.trimmed().isEmpty() ? QString() : QStringLiteral(" and ") + Filtro;
-  if (igual(TC, "OT"))
+  if (es(TC, "OT"))
     return QStringLiteral(" SELECT FECHA,IDCOMPROBANTE, NOMBRE, Importe FROM V_OT_Pendientes WHERE TC = ") +
            db::textLiteral(TC) + QStringLiteral("  ") + filtro +
            QStringLiteral("  group by FECHA,IDCOMPROBANTE, NOMBRE, Importe ORDER BY FECHA, IDCOMPROBANTE");
@@ -102,7 +103,7 @@ void AplicacionPendientes::SeleccionaPendientes(const QString& Filtro, const QSt
       }
     }
     escribeFilaAplicados(form.MSFlexGrid3, lista, marca);
-    if (igual(data::Cfg(QStringLiteral("ModificaFaturaDeOT")), "SI") && (igual(TC, "OT") || igual(TC, "RM"))) {
+    if (es(data::Cfg(QStringLiteral("ModificaFaturaDeOT")), "SI") && (es(TC, "OT") || es(TC, "RM"))) {
       estado.DetalleBloqueado = false;
       estado.CantidadesBloqueadas = false;
     }

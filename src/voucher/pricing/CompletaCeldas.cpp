@@ -5,6 +5,7 @@
 #include "voucher/pricing/Precios.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -35,7 +36,7 @@ QString plano(rt::Money m) { return rt::CStr(rt::Value(m)); }
 // An amount rounded to the amount decimals, as the text FmtMoneda shows.
 QString conDecimales(const QString& importe) { return common::FmtMoneda(importe, -1, false, 0); }
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The article type's description. A file's import asks for the same few types line after line:
 // within a settings pass each code is read once (a read that failed is not kept).
@@ -92,7 +93,7 @@ void Precios::AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Mo
 
   rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (u.TextoADouble(rt::Trim(celda(col::IVA))) != 0 || SinIncluirIVA) return;
-    const bool proformaSinIva = igual(form.tipos().FNTC(), "FP") && estado.RobaIvaProforma;
+    const bool proformaSinIva = es(form.tipos().FNTC(), "FP") && estado.RobaIvaProforma;
     g.setTextMatrix(r, col::IVA, proformaSinIva ? QStringLiteral("0") : rt::CStr(rt::Value(estado.PIVA)));
   });
   rt::pasaPorAlto<rt::RuntimeError>([&] {
@@ -112,7 +113,7 @@ void Precios::AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Mo
     totals::clsTotales& t = form.Totales();
     QString l = letra;  // the totals object may read it as another letter
     if (estado.PreciosFinales) {
-      if (!igual(DtF, "ArtImporte") && PrecioEsp <= rt::Money()) return;
+      if (!es(DtF, "ArtImporte") && PrecioEsp <= rt::Money()) return;
       // A typed final price carries the internal taxes and the fuel tax: they come off first.
       const rt::Money n =
           u.TextoACurrency(celda(col::Importe)) - (u.TextoACurrency(celda(col::Impuestos)) + u.TextoACurrency(celda(col::ITC)));
@@ -127,7 +128,7 @@ void Precios::AchicoCampoValida2(bool& SinIncluirIVA, const QString& DtF, rt::Mo
   rt::pasaPorAlto<rt::RuntimeError>([&] {
     if (common::TextoABooleano(celda(col::AuxEsExento), true)) {
       g.setTextMatrix(r, col::AuxPrecioConIVA, conDecimales(celda(col::AuxPrecioSinIVA)));
-    } else if (igual(rt::Trim(letraCpte()), "B")) {
+    } else if (es(rt::Trim(letraCpte()), "B")) {
       g.setTextMatrix(r, col::AuxPrecioConIVA, celda(col::Importe));
     } else if (celda(col::AuxListaConIVA) == QLatin1String("-1")) {
       // The list's own price with VAT stays.

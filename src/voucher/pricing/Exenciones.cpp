@@ -3,6 +3,7 @@
 // set, never clear, and do nothing while an order split builds its vouchers.
 #include "voucher/pricing/Precios.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -20,20 +21,18 @@ namespace col = common::ColArticulo;
 
 namespace {
 
-bool igualA(const QString& texto, const char* valor) {
-  return rt::Trim(texto).compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
+using common::sinEspacios::es;
 
 }  // namespace
 
 void Precios::ExentoPorLey(int16_t Linea, const QString& Leyenda, const QString& CF) {
   if (estado.DivisionPedidoEnCurso) return;
-  const bool exentoLey = igualA(Leyenda, "EXENTO LEY");
-  if (igualA(CF, "3") || igualA(CF, "5")) {
+  const bool exentoLey = es(Leyenda, "EXENTO LEY");
+  if (es(CF, "3") || es(CF, "5")) {
     if (exentoLey) form.MSFlexGrid2.setTextMatrix(Linea, col::AuxEsExento, QStringLiteral("1"));
     return;
   }
-  if (!igualA(CF, "1") || !exentoLey) return;
+  if (!es(CF, "1") || !exentoLey) return;
   // Customers of condition 1 are exempt only when the settings name their account.
   const QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
   const QString clave = QStringLiteral("IVACERO_") + rt::Trim(cuenta ? cuenta->text() : QString());
@@ -46,8 +45,8 @@ void Precios::ExentoPorLey(int16_t Linea, const QString& Leyenda, const QString&
 void Precios::AsignaIvaProformaEspecial(int16_t Linea, const QString& DescrAbrev) {
   if (estado.DivisionPedidoEnCurso) return;
   const QString tc = form.tipos().FNTC();
-  const bool proforma = igualA(tc, "FP");
-  if (!proforma && !igualA(tc, "NCFP")) return;
+  const bool proforma = es(tc, "FP");
+  if (!proforma && !es(tc, "NCFP")) return;
   const QString d = rt::Trim(DescrAbrev);
   if (d.compare(QLatin1String("PROFORMA"), Qt::CaseInsensitive) == 0) {
     form.MSFlexGrid2.setTextMatrix(Linea, col::AuxEsExento, QStringLiteral("1"));

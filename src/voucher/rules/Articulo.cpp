@@ -4,6 +4,7 @@
 // ten sales of the article. The line's prices and totals come afterwards.
 #include "voucher/rules/Reglas.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
 #include "data/Session.h"
@@ -43,7 +44,7 @@ QString marcaArt(const db::Recordset& rs, const QString& nombre) {
   return rt::CBool(v) ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
-bool mismoTexto(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     paso([&] {
       const rt::Value t = rs.value(QStringLiteral("TasaIVA"));
       if (!t.isNull() && rt::CDbl(t) == 0) tasa = estado.PIVA;
-      else if (mismoTexto(rt::Trim(CondicionIvaEmpresa), "5")) tasa = estado.PIVA;
+      else if (es(rt::Trim(CondicionIvaEmpresa), "5")) tasa = estado.PIVA;
       else tasa = rt::CDbl(t);
     });
     paso([&] {
@@ -109,7 +110,7 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       // An order is taken without the equivalence prompt, in the unit the code chose: the case
       // barcode's transport unit (the lookup's IdUnidad), the article's own unit for its plain
       // code. The transport unit on a plain code left the line in cases at the unit's price.
-      if (!mismoTexto(form.tipos().FNTC(), "NP")) return;
+      if (!es(form.tipos().FNTC(), "NP")) return;
       pon(col::UD, db::fieldText(rs, "IdUnidad", db::Blanks::Trimmed));
       pon(col::PIDEEQUIVALENCIA, QStringLiteral("0"));
     });
@@ -161,7 +162,7 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
     paso([&] {
       const QString exento = celda(col::AuxEsExento);
       const bool marcado = exento == QLatin1String("1") || exento == QLatin1String("-1");
-      if (marcado && !mismoTexto(db::fieldText(rs, "procedencia"), "EXENTO LEY")) pon(col::IVA, QStringLiteral("0"));
+      if (marcado && !es(db::fieldText(rs, "procedencia"), "EXENTO LEY")) pon(col::IVA, QStringLiteral("0"));
     });
     paso([&] {
       if (estado.mRevalidando || !maderera || rt::Trim(celda(col::UMCB4)).isEmpty()) return;

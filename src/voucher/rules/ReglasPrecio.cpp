@@ -7,6 +7,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/Scripts.h"
 #include "data/DB_Dll.h"
@@ -40,7 +41,7 @@ namespace voucher {
 
 namespace {
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 
 QString literalTexto(const QString& texto) { return gDB().SQLValue(rt::Value(texto), QStringLiteral("'")); }
@@ -91,7 +92,7 @@ void Reglas::ValidaClase(const QString& Campo, QString& Mensaje) {
   int16_t claseTotales = claseEntera;
   const QString tc = form.tipos().FNTC().trimmed();
   const QString aplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  if ((igual(tc, "FC") || igual(tc, "FP") || igual(tc, "TKFC")) && igual(aplicado, "RM")) {
+  if ((es(tc, "FC") || es(tc, "FP") || es(tc, "TKFC")) && es(aplicado, "RM")) {
     bool recalcular = false;
     form.precios().TotalizarDetalleArticulos(recalcular, claseTotales, lista);
     return;
@@ -216,7 +217,7 @@ void Reglas::EspecialCigarrillo(const QString& Campo) {
 
 void Reglas::Clasifica(const QString& Cuenta, QString& Color) {
   if (Cuenta.isEmpty()) return;
-  if (igual(gDB().Cfg(QStringLiteral("PintaPorClasificacion")).trimmed(), "SI")) {
+  if (es(gDB().Cfg(QStringLiteral("PintaPorClasificacion")).trimmed(), "SI")) {
     db::Recordset rs;
     if (common::BuscaEnTabla(QStringLiteral("ma_cuentasadic"), QString(), QString(), &rs, common::kTipoTexto,
                              QStringLiteral("codigo = ") + literalTexto(Cuenta))) {

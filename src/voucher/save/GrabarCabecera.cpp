@@ -2,6 +2,7 @@
 #include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/Scripts.h"
@@ -31,12 +32,7 @@ namespace voucher {
 
 namespace {
 
-bool esTipoCab(const QString& tc, std::initializer_list<const char*> tipos) {
-  const QString t = tc.trimmed();
-  for (const char* x : tipos)
-    if (t.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+using common::sinBlancos::es;
 
 QString textoCab(const QString& s) { return gDB().SQLValue(rt::Value(s), QStringLiteral("'")); }
 QString importeCab(const rt::Value& v) { return gDB().SQLValue(v, QStringLiteral("@")); }
@@ -63,9 +59,9 @@ QString sinApostrofes(QString s) { return s.replace(QLatin1Char('\''), QLatin1Ch
 
 DecisionReparto DecideReparto(const DatosCabecera& d, const ParametrosCabecera& p) {
   DecisionReparto r;
-  const bool conReparto = d.ChkReparto && (p.DescargaStock || esTipoCab(p.TC, {"RM"}));
+  const bool conReparto = d.ChkReparto && (p.DescargaStock || es(p.TC, {"RM"}));
   if (conReparto) {
-    if (d.RepartoFijadoPorOrigen && esTipoCab(p.TC, {"FC", "TK", "TKFC", "FP"})) return r;
+    if (d.RepartoFijadoPorOrigen && es(p.TC, {"FC", "TK", "TKFC", "FP"})) return r;
     r.Columna = true;
     r.IdReparto = (d.txtReparto.trimmed().size() == 13 && d.IdRepartoCpte == 0 && d.PideNroReparto) ? -2 : -1;
     return r;
@@ -86,9 +82,9 @@ DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p,
   par("Fecha", fechaCab(fecha));
 
   QString apTC = p.AP_TC;
-  if (esTipoCab(apTC, {"RMS"})) apTC = QStringLiteral("RM");
-  else if (esTipoCab(apTC, {"OTS"})) apTC = QStringLiteral("OT");
-  else if (esTipoCab(apTC, {"PRS"})) apTC = QStringLiteral("PR");
+  if (es(apTC, {"RMS"})) apTC = QStringLiteral("RM");
+  else if (es(apTC, {"OTS"})) apTC = QStringLiteral("OT");
+  else if (es(apTC, {"PRS"})) apTC = QStringLiteral("PR");
 
   const DecisionReparto reparto = DecideReparto(d, p);
   if (reparto.Columna) par("IdReparto", QString::number(reparto.IdReparto));
@@ -182,7 +178,7 @@ DecisionReparto ArmaParesCabecera(DatosCabecera& d, const ParametrosCabecera& p,
   // A delivery date that is blank or no date becomes the voucher's, for every type: the trip
   // voucher reads it later in the same save.
   if (!rt::IsDate(rt::Value(d.FechaReparto))) d.FechaReparto = rt::CStr(rt::Value(fecha.date()));
-  if (!esTipoCab(p.TC, {"PR"})) par("FechaEstInicio", fechaCab(rt::CDate(rt::Value(d.FechaReparto))));
+  if (!es(p.TC, {"PR"})) par("FechaEstInicio", fechaCab(rt::CDate(rt::Value(d.FechaReparto))));
 
   QString transporteNombre, transporteDomicilio;
   bool deProveedor = false;
@@ -291,7 +287,7 @@ void AgregaSentenciasCabecera(QStringList& ListaDeSentencias, DatosCabecera& d, 
     d.PedidoConSaldo = false;
     d.FinalizarPedido = true;
   }
-  if (esTipoCab(p.AP_TC, {"NP"}) && d.PedidoConSaldo && d.FinalizarPedido) {
+  if (es(p.AP_TC, {"NP"}) && d.PedidoConSaldo && d.FinalizarPedido) {
     AgregaSentencia(ListaDeSentencias,
                     QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") +
                         textoCab(rt::Format(rt::Value(d.FechaHoraServidor), common::FormatoFechaHora())) +

@@ -2,6 +2,7 @@
 // recorded as an automatic authorisation (MA_CLAVEPIN) that the save writes with the voucher.
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "platform/helper/ClsUtiles.h"
@@ -19,11 +20,7 @@ namespace voucher {
 
 namespace {
 
-bool tipoControlado(const QString& tc) {
-  for (const char* t : {"RM", "FP", "FC"})
-    if (tc.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+bool tipoControlado(const QString& tc) { return common::es(tc, {"RM", "FP", "FC"}); }
 
 }  // namespace
 

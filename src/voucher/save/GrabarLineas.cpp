@@ -55,7 +55,7 @@ QString recorta(const QString& s) {
   return (i == 0 && n == s.size()) ? s : s.mid(i, n - i);
 }
 
-using common::sinBlancos::es;
+using common::sinEspacios::es;
 
 // The statement is built in a plain UTF-16 buffer: a line writes some sixty names and values,
 // and QString appends each one out of line.

@@ -6,6 +6,7 @@
 #include "voucher/save/DatosCabecera.h"
 #include "voucher/save/Grabacion.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "common/SqlBuilders.h"
@@ -33,11 +34,7 @@ const QString kNulo = QStringLiteral("NULL");
 
 // Lines carried from mutual-society items, delivery notes, work orders and quotations: their
 // columns 4 and 5 are no bonus.
-bool esMarcaOrigen(const QString& s) {
-  for (const char* m : {"MUTUAL", "RMS", "OTS", "PRS"})
-    if (s.compare(QLatin1String(m), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+bool esMarcaOrigen(const QString& s) { return common::es(s, {"MUTUAL", "RMS", "OTS", "PRS"}); }
 
 QString insertaObservacion(const QString& TC, const QString& SucNroLetra, const QString& Observacion,
                            const QString& Importe, const QString& ImporteSinIVA, const QString& IdTipoBono,

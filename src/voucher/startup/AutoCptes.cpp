@@ -4,6 +4,7 @@
 // the operator. Nothing here traps an error: a failure reaches the load's error box.
 #include "voucher/startup/Arranque.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -39,7 +40,7 @@ namespace oc = common::ColOtroConcepto;
 constexpr int kInicioCodigoTC = 29;
 constexpr int kPestaniaOtrosConceptos = 2;
 
-bool sinMayusculas(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 
 // A comparison with a Null operand is false, as the old runtime's was.
@@ -75,7 +76,7 @@ void Arranque::ModoAutoCptes(const QString& modo) {
   };
   const QString tc = item(1);
   const QString textoCuenta = item(2);
-  if (sinMayusculas(tc, "FP")) estado.EsModoFacturaElectronica = false;
+  if (es(tc, "FP")) estado.EsModoFacturaElectronica = false;
   QString cuenta = textoCuenta;
   QString sucursal;
   const int arroba = textoCuenta.indexOf(QLatin1Char('@'));
@@ -132,7 +133,7 @@ void Arranque::ModoAutoCptes(const QString& modo) {
         detalle.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
         g.setTextMatrix(fila, oc::Detalle, detalle);
         g.setTextMatrix(fila, oc::ImporteSIva, rt::CStr(importe));
-        if (sinMayusculas(db::fieldText(rs, "Detalle").trimmed(), "ESTAMPCABA")) {
+        if (es(db::fieldText(rs, "Detalle").trimmed(), "ESTAMPCABA")) {
           g.setTextMatrix(fila, oc::Importe, rt::CStr(importe));
           g.setTextMatrix(fila, oc::SinIva, QStringLiteral("-1"));
         }
@@ -144,7 +145,7 @@ void Arranque::ModoAutoCptes(const QString& modo) {
   base.CierraRecordset(rs);
 
   estado.mMostrarTotales = true;
-  if (!sinMayusculas(grabar, "0") && !sinMayusculas(grabar, "Falso") && !sinMayusculas(grabar, "False")) return;
+  if (!es(grabar, "0") && !es(grabar, "Falso") && !es(grabar, "False")) return;
   estado.mMostrarTotales = false;
   form.acciones().UtilKit1_click(QStringLiteral("GRABAR"));
   // The save unloaded and hid the window: started for this voucher alone, the run ends with it.

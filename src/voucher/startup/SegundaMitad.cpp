@@ -6,6 +6,7 @@
 #include "voucher/startup/Arranque.h"
 
 #include "common/BuscaCodigo.h"
+#include "common/Codigos.h"
 #include "common/ConfigFormulario.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
@@ -49,7 +50,7 @@ namespace voucher {
 
 namespace {
 
-bool esModo(const QString& modo, const char* nombre) { return modo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The load's own error protocol, for the steps whose statements must not run twice: 481 and 53
 // pass, any other goes to the common routine under "Form_Load".
@@ -80,7 +81,7 @@ void Arranque::EstadosGuardados() {
 }
 
 void Arranque::ModoNP() {
-  if (!esModo(Session::current().ParametroAdicional, "NP")) return;
+  if (!es(Session::current().ParametroAdicional, "NP")) return;
   form.tipos().SeleccionaTC(form.tipos().ObtieneIndexTC(QStringLiteral("NP")));
   int tecla = ui::vbKeyReturn;
   form.cabecera().CmbTC_KeyDown(tecla, 0);
@@ -88,8 +89,8 @@ void Arranque::ModoNP() {
 
 void Arranque::ModosComodato() {
   const QString& modo = Session::current().ParametroAdicional;
-  const bool prestamo = esModo(modo, "EnComodato");
-  const bool devolucion = esModo(modo, "DevolucionEnComodato");
+  const bool prestamo = es(modo, "EnComodato");
+  const bool devolucion = es(modo, "DevolucionEnComodato");
   if (!prestamo && !devolucion) return;
   estado.ModoComodato = true;
   if (devolucion) estado.DevolucionComodato = true;
@@ -100,7 +101,7 @@ void Arranque::ModosComodato() {
 }
 
 void Arranque::NCBonos() {
-  if (esModo(Session::current().ParametroAdicional, "NCBONOS")) form.pendientes().CargarNCBonos();
+  if (es(Session::current().ParametroAdicional, "NCBONOS")) form.pendientes().CargarNCBonos();
 }
 
 bool Arranque::LoteDebitosProveedores() {
@@ -305,7 +306,7 @@ void Arranque::VerificaNumeracionFE() {
   static const char* const kTipos[] = {"EFC", "ENC", "END", "EFCE", "ENCE", "FC", "NC", "ND", "EEFC", "EENC", "EEND"};
   const QString tc = form.tipos().FNTC();
   for (const char* t : kTipos)
-    if (esModo(tc, t)) {
+    if (es(tc, t)) {
       form.facturaElectronica().VerificaNumeracionFE(tc);
       return;
     }

@@ -1,5 +1,6 @@
 #include "voucher/types/CatalogoTC.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -22,11 +23,8 @@ QString texto(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
 
 // The codes the table query never lists: the form offers them itself or not at all.
 bool codigoPropio(const QString& codigo) {
-  static const char* const kPropios[] = {"FC", "NC", "ND", "REC", "NCFP", "FP", "NP", "RM",
-                                         "TKFC", "TK", "PR", "CBFP", "CB", "CBCT", "GF", "DBC"};
-  for (const char* c : kPropios)
-    if (codigo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return common::es(codigo, {"FC", "NC", "ND", "REC", "NCFP", "FP", "NP", "RM", "TKFC", "TK", "PR", "CBFP", "CB", "CBCT",
+                             "GF", "DBC"});
 }
 
 void agrega(QStringList& l, const char* descripcion, const char* codigo) {

@@ -13,8 +13,6 @@
 
 namespace voucher::lineas {
 
-inline bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 inline bool marcada(const QCheckBox* c) { return c && c->isChecked(); }
 
 // The type of the voucher the form was loaded from; the new voucher's "..." is none.

@@ -3,6 +3,7 @@
 // field: a field is never taken as valid because its check failed to run.
 #include "voucher/validation/Validacion.h"
 
+#include "common/Codigos.h"
 #include "common/LineRecord.h"
 #include "common/ManejaError.h"
 #include "common/StepRunner.h"
@@ -34,7 +35,7 @@ namespace voucher {
 
 namespace {
 
-bool esCampo(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // The fields a save requires: a field name found anywhere in this text (so "Nombre" is, and
 // "AP_NUMERO" is not).
@@ -44,7 +45,7 @@ const QString kRequeridos = QStringLiteral(
 
 // The fields whose refusal goes into the article line in barcode and automatic entry.
 bool esCampoDeLinea(const QString& campo) {
-  return esCampo(campo, "IDARTICULO") || esCampo(campo, "IDUNIDAD") || esCampo(campo, "CANTIDAD");
+  return es(campo, "IDARTICULO") || es(campo, "IDUNIDAD") || es(campo, "CANTIDAD");
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ int IndiceReglaCampo(const QString& Campo) {
   const auto& tabla = TablaReglasCampo();
   int indice = -1;
   for (size_t i = 0; i < tabla.size() && indice < 0; ++i)
-    if (esCampo(Campo, tabla[i].campo)) indice = static_cast<int>(i);
+    if (es(Campo, tabla[i].campo)) indice = static_cast<int>(i);
   if (vistos.size() < 1024) vistos.insert(Campo, indice);
   return indice;
 }
@@ -162,17 +163,17 @@ void Validacion::prologo(ContextoValidacion& c) {
   };
 
   const QString tc = tipos.FNTC().trimmed();
-  c.SinIncluirIVA = (esCampo(tc, "FP") || esCampo(tc, "NCFP")) && estado.PreciosFinales && !estado.RobaIvaProforma;
+  c.SinIncluirIVA = (es(tc, "FP") || es(tc, "NCFP")) && estado.PreciosFinales && !estado.RobaIvaProforma;
   c.PrecioEsp = rt::Money();
   estado.mErrorValidacion = false;
 
   c.AP_SucNroLetra = texto("AP_SUCURSAL") + texto("AP_NUMERO") + texto("AP_LETRA");
-  const bool facturable = esCampo(tc, "FC") || esCampo(tc, "FP") || esCampo(tc, "TKFC") || esCampo(tc, "TK");
+  const bool facturable = es(tc, "FC") || es(tc, "FP") || es(tc, "TKFC") || es(tc, "TK");
   const bool aplicado = facturable && !c.AP_SucNroLetra.trimmed().isEmpty();
   const QString tipoAplicado = form.lblTC ? form.lblTC->text().trimmed() : QString();
-  c.FacturacionRemitos = aplicado && esCampo(tipoAplicado, "RM");
-  c.FacturacionPedidos = aplicado && esCampo(tipoAplicado, "NP");
-  c.FacturacionOTS = aplicado && esCampo(tipoAplicado, "OT");
+  c.FacturacionRemitos = aplicado && es(tipoAplicado, "RM");
+  c.FacturacionPedidos = aplicado && es(tipoAplicado, "NP");
+  c.FacturacionOTS = aplicado && es(tipoAplicado, "OT");
 
   c.Valor = c.Texto.text().trimmed();
   PropiedadesCajas& propias = form.propiedadesCampo();
@@ -215,7 +216,7 @@ void Validacion::marcaLinea(ContextoValidacion& c) {
   g.setCellFontBold(true);
   // The operator is told in the box; a line that already holds its article keeps its
   // description (a refused quantity or unit does not overwrite it).
-  if (!estado.mCargaAutomatica && !esCampo(c.Campo, "IDARTICULO") &&
+  if (!estado.mCargaAutomatica && !es(c.Campo, "IDARTICULO") &&
       !g.TextMatrix(g.Row(), common::ColArticulo::IdArticulo).trimmed().isEmpty())
     return;
   g.setTextMatrix(g.Row(), 1, c.Mensaje);
@@ -252,7 +253,7 @@ void Validacion::AchicoCampoValida() {
   g.setTextMatrix(r, 69, g.TextMatrix(r, 5));
   g.setTextMatrix(r, 86, g.TextMatrix(r, 9));
   const QString maderera = data::Cfg(QStringLiteral("MADERERA")).trimmed();
-  if (maderera.isEmpty() || esCampo(maderera, "NO")) g.setTextMatrix(r, 14, g.TextMatrix(r, 5));
+  if (maderera.isEmpty() || es(maderera, "NO")) g.setTextMatrix(r, 14, g.TextMatrix(r, 5));
   g.setTextMatrix(r, 15, g.TextMatrix(r, 16));
 }
 

@@ -7,6 +7,7 @@
 #include "articles/FrmArtAlta.h"
 #include "accounting/ast.h"
 #include "common/AccionesCpte.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
@@ -45,6 +46,7 @@ using namespace data;
 namespace voucher {
 
 namespace col = common::ColArticulo;
+using common::es;
 
 void Validacion::ValidaArticulo(ContextoValidacion& c) {
   ui::FlexGrid& g = form.MSFlexGrid2;
@@ -88,7 +90,7 @@ void Validacion::ValidaArticulo(ContextoValidacion& c) {
   if (!codigo.trimmed().isEmpty() && !estado.mRevalidando && maderera) form.reglas().CampoValida4(c.LrcsTemp);
   if (!estado.mRevalidando) {
     bool largo = false;
-    if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD) {
+    if (es(tc, "NP") && estado.SoloNotasPedidoCD) {
       form.precios().CalculaLineaArticulo(largo, nullptr, QString());
       form.precios().CalculaMedidasLinea(largo);
       g.setTextMatrix(r, col::IdUnidadGrabada, g.TextMatrix(r, col::UD));
@@ -148,7 +150,7 @@ bool Validacion::ResuelveArticulo(ContextoValidacion& c, QString& codigo, QStrin
     if (estado.mRevalidando) return false;
     // A line entered in bulk opens no window: an unknown code is refused and marked.
     if (estado.mCargaAutomatica ||
-        !lineas::igual(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
+        !es(gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")).trimmed(), "SI"))
       Rechaza(c, QStringLiteral("Codigo Inexistente"));
     QLineEdit* lista = form.CampoCabecera(QStringLiteral("idlista"));
     articles::MuestraFrmArtAlta(false, codigo, lista ? lista->text() : QString());
@@ -180,14 +182,14 @@ void Validacion::ChequeaArticulo(ContextoValidacion& c, QString& codigo, int32_t
   const bool cuentaYOrden = form.CmbTC && form.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"));
   const QString destino = estado.gUnegocioDestino.trimmed();
   const bool transferencia =
-      (lineas::igual(destino, "cd") || lineas::igual(destino, "cd1") || lineas::igual(destino, "MM")) && estado.RemitoTransferencia;
+      (es(destino, "cd") || es(destino, "cd1") || es(destino, "MM")) && estado.RemitoTransferencia;
   QString mensaje;
   if (!cuentaYOrden && !transferencia && !form.precios().ValidaArticuloEnLista(codigo, mensaje)) Rechaza(c, mensaje);
   if (c.FacturacionRemitos && estado.CargandoPendientes &&
       !form.pendientes().ValidaArticulosRemito(codigo, c.AP_SucNroLetra, mensaje))
     Rechaza(c, mensaje);
   if (!estado.mRevalidando &&
-      ((lineas::igual(tc, "RM") && lineas::tipoOrigen(form).isEmpty()) || (lineas::igual(tc, "NP") && estado.FacturaNPPreparadas)) &&
+      ((es(tc, "RM") && lineas::tipoOrigen(form).isEmpty()) || (es(tc, "NP") && estado.FacturaNPPreparadas)) &&
       form.mCmnCptes.ArticuloRepetido(g, codigo, r, filaRepetida))
     Rechaza(c, QStringLiteral("No Puede Repetir el codigo de Articulo (") + codigo +
                    QStringLiteral(") en el mismo comprobante Para permitir grabar articulos repetidos en el mismo "
@@ -209,7 +211,7 @@ void Validacion::ChequeaArticulo(ContextoValidacion& c, QString& codigo, int32_t
     Rechaza(c, QStringLiteral("El Código  ") + codigo + QStringLiteral("  Informado no se encuenta en Comodato") +
                    QStringLiteral("\r\n") + QStringLiteral("Solo se permiten cargar Artículos en Comodato"));
   const QString proveedor = db::fieldText(rs, "CuentaProveedor", db::Blanks::Kept, db::Absent::Empty).trimmed();
-  if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !proveedor.isEmpty()) {
+  if (es(tc, "NP") && estado.SoloNotasPedidoCD && !proveedor.isEmpty()) {
     const QString local = gDB().DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor, QStringLiteral("ProveedorLocal"),
                                            QStringLiteral("codigo"), rt::Value(int32_t(8)), QString(), true);
     if (common::TextoABooleano(local, true))
@@ -257,10 +259,10 @@ void Validacion::CompletaLineaArticulo(ContextoValidacion& c, QString& Codigo, c
 
   if (!estado.PideDepositoEnCptes) pon(col::Dep, deposito());
   double tasa = u.TextoADouble(db::fieldText(rs, "TasaIVA", db::Blanks::Kept, db::Absent::Empty));
-  if (lineas::igual(estado.CondicionIVAEmpresa.trimmed(), "5") || tasa == 0) tasa = estado.PIVA;
+  if (es(estado.CondicionIVAEmpresa.trimmed(), "5") || tasa == 0) tasa = estado.PIVA;
   if (!estado.DivisionPedidoEnCurso) {
-    if (!(lineas::igual(tc, "NCFP") && lineas::igual(lineas::tipoOrigen(form), "FP"))) pon(col::IVA, rt::CStr(rt::Value(tasa)));
-    if (lineas::igual(tc, "FP") && !estado.RobaIvaProforma) pon(col::IVA, QStringLiteral("0"));
+    if (!(es(tc, "NCFP") && es(lineas::tipoOrigen(form), "FP"))) pon(col::IVA, rt::CStr(rt::Value(tasa)));
+    if (es(tc, "FP") && !estado.RobaIvaProforma) pon(col::IVA, QStringLiteral("0"));
   }
   form.precios().AsignaIvaProformaEspecial(static_cast<int16_t>(r), db::fieldText(rs, "Descripabrev", db::Blanks::Kept, db::Absent::Empty));
   form.precios().ExentoPorLey(static_cast<int16_t>(r), db::fieldText(rs, "procedencia", db::Blanks::Kept, db::Absent::Empty), c.CondicionIVACliente);

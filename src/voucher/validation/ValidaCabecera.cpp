@@ -3,6 +3,7 @@
 // a field looked up in the table its box's tag names.
 #include "voucher/validation/Validacion.h"
 
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Money.h"
@@ -20,7 +21,7 @@ namespace voucher {
 
 namespace {
 
-bool esTexto(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 
 // A whole number zero-filled to `ancho` digits; a text that is no number stays as typed.
 QString ceros(const QString& valor, int ancho) {
@@ -41,10 +42,10 @@ void Validacion::ValidaCodigoCampo(ContextoValidacion& c) {
   QString tabla = ui::Tag(&form);
   QString codigo = c.Valor;
   const QString nombre = ui::Name(&c.Texto);
-  if (esTexto(nombre, "txtEdit2")) {
+  if (es(nombre, "txtEdit2")) {
     tabla = ui::Tag(&c.Texto);
     codigo = c.Texto.text();
-  } else if (esTexto(nombre, "txtfields")) {
+  } else if (es(nombre, "txtfields")) {
     const ui::ControlArray cajas = ui::WidgetRegistry::of(&form).array(QStringLiteral("TXTFIELDS"));
     const int i = common::gTexto().ClsID(c.Campo, cajas);
     if (QWidget* caja = cajas(i)) {
@@ -98,7 +99,7 @@ void Validacion::ValidaAPLetra(ContextoValidacion& c) {
   QString letra = texto("AP_LETRA").trimmed();
 
   const QString tc = form.tipos().FNTC().trimmed();
-  if (!(esTexto(tc, "ND") || esTexto(tc, "NC") || esTexto(tc, "NCFP") || esTexto(tc, "NDFP"))) return;
+  if (!(es(tc, "ND") || es(tc, "NC") || es(tc, "NCFP") || es(tc, "NDFP"))) return;
   if (u.TextoACurrency(numero) <= rt::Money()) {
     form.reglas().BlanqueaAP();
     sucursal.clear();
@@ -107,7 +108,7 @@ void Validacion::ValidaAPLetra(ContextoValidacion& c) {
     return;
   }
   const QString aplicado = form.lblTC ? form.lblTC->text() : QString();
-  if (esTexto(aplicado, "FC") || esTexto(aplicado, "TKFC") || esTexto(aplicado, "FP") || esTexto(aplicado, "TK") ||
+  if (es(aplicado, "FC") || es(aplicado, "TKFC") || es(aplicado, "FP") || es(aplicado, "TK") ||
       aplicado.isEmpty() || aplicado == QLatin1String("...")) {
     QString mensaje;
     form.cabecera().ValidacionesFactura(mensaje, sucursal, numero, letra, c.LrcsTemp, false);

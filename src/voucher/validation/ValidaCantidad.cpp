@@ -5,6 +5,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include "accounting/ast.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
@@ -41,6 +42,7 @@ using namespace data;
 namespace voucher {
 
 namespace col = common::ColArticulo;
+using common::es;
 
 void Validacion::ValidaCantidad(ContextoValidacion& c) {
   helper::ClsUtiles& u = helper::utiles();
@@ -48,11 +50,6 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
   const int r = g.Row();
   const QString tc = form.tipos().FNTC().trimmed();
   const auto celda = [&](int k) { return g.TextMatrix(r, k); };
-  const auto enTipos = [&](std::initializer_list<const char*> tipos) {
-    for (const char* t : tipos)
-      if (lineas::igual(tc, t)) return true;
-    return false;
-  };
 
   if (c.Valor.size() > 10) {
     if (form.TxtAux2 && form.TxtAux2->isVisible()) {
@@ -85,7 +82,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
 
   const bool otsDelMarco = c.FacturacionOTS;
   if (!celda(col::IdArticulo).trimmed().isEmpty()) {
-    if (lineas::igual(tc, "NP") && estado.SoloNotasPedidoCD && !estado.mRevalidando) CantidadPedidoCD(c, r);
+    if (es(tc, "NP") && estado.SoloNotasPedidoCD && !estado.mRevalidando) CantidadPedidoCD(c, r);
 
     // The line's stock (column 33) is what there was before this voucher, in the article's base
     // unit: the line takes its quantity in that unit (a case of ten is ten) and what the earlier
@@ -108,7 +105,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
     };
     bool descarga = true;
     if (!otsDelMarco) {
-      if (lineas::igual(data::Cfg(QStringLiteral("UsaResalteStockFacturacion")).trimmed(), "SI")) {
+      if (es(data::Cfg(QStringLiteral("UsaResalteStockFacturacion")).trimmed(), "SI")) {
         const double cantidad = u.TextoADouble(c.Valor);
         constexpr ui::FlexGrid::OleColor kFondoAviso = 0x80000018, kFondoVentana = 0x80000005;
         g.setCellBackColor(cantidad != 0 && tomaDelStock() > u.TextoADouble(celda(col::AuxStockDisponible)) ? kFondoAviso
@@ -127,7 +124,7 @@ void Validacion::ValidaCantidad(ContextoValidacion& c) {
 
     if (!otsDelMarco && rt::Val(c.Valor) > 0 && estado.NoFacturaSinStock && descarga) {
       const rt::Money stock = u.TextoACurrency(celda(col::AuxStockDisponible));
-      if (tomaDelStock() > stock.toDouble() && enTipos({"FP", "FC", "ND", "TK", "TKFC"}))
+      if (tomaDelStock() > stock.toDouble() && es(tc, {"FP", "FC", "ND", "TK", "TKFC"}))
         Rechaza(c, QStringLiteral("La cantidad informada supera el Stock Real: ") + rt::CStr(rt::Value(stock)) +
                        QStringLiteral(" Codigo: ") + celda(col::IdArticulo));
     }
@@ -254,11 +251,6 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
   const int r = g.Row();
   const auto celda = [&](int k) { return g.TextMatrix(r, k); };
   const auto menosUno = [&](int k) { return celda(k) == QLatin1String("-1"); };
-  const auto es = [](const QString& t, std::initializer_list<const char*> tipos) {
-    for (const char* x : tipos)
-      if (lineas::igual(t, x)) return true;
-    return false;
-  };
 
   bool PideLote = menosUno(col::AuxPidelote);
   if (celda(col::AuxPidelote) == QLatin1String("0")) PideLote = estado.AsignacionAutomaticaDeLoteING;
@@ -271,14 +263,14 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
   // The conversion flags again; here a ticket does not invoice an order.
   const QString tc = form.tipos().FNTC().trimmed();
   const bool aplicado = !c.AP_SucNroLetra.trimmed().isEmpty();
-  c.FacturacionRemitos = aplicado && lineas::igual(origen, "RM") && es(tc, {"FC", "TKFC", "TK", "FP"});
-  c.FacturacionPedidos = aplicado && lineas::igual(origen, "NP") && es(tc, {"FC", "TKFC", "FP"});
-  c.FacturacionOTS = aplicado && lineas::igual(origen, "OT") && es(tc, {"FC", "TKFC", "FP"});
+  c.FacturacionRemitos = aplicado && es(origen, "RM") && es(tc, {"FC", "TKFC", "TK", "FP"});
+  c.FacturacionPedidos = aplicado && es(origen, "NP") && es(tc, {"FC", "TKFC", "FP"});
+  c.FacturacionOTS = aplicado && es(origen, "OT") && es(tc, {"FC", "TKFC", "FP"});
 
   DescargaStock = true;
   const QString actual = estado.mTCActual.trimmed();
-  const bool descargaRemitos = lineas::igual(data::Cfg(QStringLiteral("DescargaStockRemitos")).trimmed(), "SI");
-  if (lineas::igual(actual, "RM")) {
+  const bool descargaRemitos = es(data::Cfg(QStringLiteral("DescargaStockRemitos")).trimmed(), "SI");
+  if (es(actual, "RM")) {
     DescargaStock = descargaRemitos;
   } else if (es(actual, {"FC", "TK", "TKFC"})) {
     if (c.FacturacionRemitos) {
@@ -286,7 +278,7 @@ void Validacion::LotesYSeriesCantidad(ContextoValidacion& c, bool& DescargaStock
       if (form.cabecera().RepartoPorRemito()) DescargaStock = false;
     }
     if (c.FacturacionPedidos) DescargaStock = true;
-  } else if (lineas::igual(actual, "NP")) {
+  } else if (es(actual, "NP")) {
     DescargaStock = false;
   }
 

@@ -5,6 +5,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
@@ -38,7 +39,7 @@ using namespace data;
 namespace voucher {
 
 namespace col = common::ColArticulo;
-using lineas::igual;
+using common::es;
 
 namespace {
 
@@ -94,7 +95,7 @@ void Validacion::ValidaIdLista(ContextoValidacion& c) {
   const QString origen = form.lblTC ? form.lblTC->text().trimmed() : QString();
   const QString tc = form.tipos().FNTC().trimmed();
   int16_t clase = c.ClasePrecio;
-  if (igual(origen, "RM") && (igual(tc, "FC") || igual(tc, "FP") || igual(tc, "TKFC"))) {
+  if (es(origen, "RM") && (es(tc, "FC") || es(tc, "FP") || es(tc, "TKFC"))) {
     if (valor.compare(estado.ListaActual, Qt::CaseInsensitive) != 0 && !estado.ListaActual.trimmed().isEmpty()) {
       if (preguntaRecalculo()) {
         bool recalcula = !estado.mRevalidando;
@@ -110,7 +111,7 @@ void Validacion::ValidaIdLista(ContextoValidacion& c) {
       QString lista = rt::CStr(rt::Value(rt::Val(valor)));
       form.precios().TotalizarDetalleArticulos(recalcula, clase, lista);
     }
-  } else if ((igual(origen, "NP") || igual(origen, "PR")) && !estado.mRevalidando && !estado.DivisionPedidoEnCurso) {
+  } else if ((es(origen, "NP") || es(origen, "PR")) && !estado.mRevalidando && !estado.DivisionPedidoEnCurso) {
     if (preguntaRecalculo()) {
       bool recalcula = true;
       QString lista = valor;
@@ -199,7 +200,7 @@ void Validacion::ValidaImporteLinea(ContextoValidacion& c) {
   if (!estado.mRevalidando) {
     const bool exento = common::TextoABooleano(g.TextMatrix(r, col::AuxEsExento), true);
     const QString letra = accounting::ObtieneLetraComprobante(estado.CondicionIVAEmpresa, c.CondicionIVACliente);
-    if (nuevo != importeCelda(g.TextMatrix(r, col::Importe)) && !exento && !igual(letra, "B"))
+    if (nuevo != importeCelda(g.TextMatrix(r, col::Importe)) && !exento && !es(letra, "B"))
       g.setTextMatrix(r, col::AuxPrecioConIVA, QStringLiteral("0"));
   }
   g.setTextMatrix(r, col::Importe, nuevo);
@@ -221,7 +222,7 @@ void Validacion::ValidaImporteUd(ContextoValidacion& c) {
 void Validacion::ValidaImpuestosLinea(ContextoValidacion& c) {
   if (estado.mRevalidando) return;
   ui::FlexGrid& g = form.MSFlexGrid2;
-  g.setTextMatrix(g.Row(), igual(c.Campo, "ITC") ? col::ITC : col::Impuestos, c.Valor);
+  g.setTextMatrix(g.Row(), es(c.Campo, "ITC") ? col::ITC : col::Impuestos, c.Valor);
   RefrescaLineaArticulo(c);
 }
 
@@ -288,7 +289,7 @@ void Validacion::ValidaLargo(ContextoValidacion& c) {
 void Validacion::ValidaMedida(ContextoValidacion& c) {
   if (!Session::current().ModoMaderera) return;
   ui::FlexGrid& g = form.MSFlexGrid2;
-  g.setTextMatrix(g.Row(), igual(c.Campo, "Espesor") ? col::Espesor : col::Ancho, c.Valor);
+  g.setTextMatrix(g.Row(), es(c.Campo, "Espesor") ? col::Espesor : col::Ancho, c.Valor);
   bool largo = false;
   form.precios().CalculaLineaArticulo(largo, nullptr, QString());
   form.precios().CalculaMedidasLinea(largo);

@@ -4,6 +4,7 @@
 // and surcharge.
 #include "voucher/validation/Validacion.h"
 
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "customers/Alertas.h"
 #include "common/Grillas.h"
@@ -48,7 +49,7 @@ namespace {
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using common::es;
 bool igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 
@@ -75,7 +76,7 @@ QLineEdit& Validacion::cajaCliente(const char* campo) {
 }
 
 void Validacion::ValidaCuenta(ContextoValidacion& c) {
-  const bool esCuenta = igual(c.Campo, "CUENTA");
+  const bool esCuenta = es(c.Campo, "CUENTA");
   QLineEdit& cuenta = cajaCliente("CUENTA");
   EstadoVentas& m = estadoVentas();
 
@@ -84,7 +85,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
 
   // B. Empty value.
   if (c.Valor.isEmpty()) {
-    if (!igual(c.Campo, "SucursalCuenta") && !estado.mRevalidando) form.cabecera().Blanquea_Encabezado();
+    if (!es(c.Campo, "SucursalCuenta") && !estado.mRevalidando) form.cabecera().Blanquea_Encabezado();
     finCuenta(c, esCuenta);
     return;
   }
@@ -102,7 +103,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
         if (estado.UnegocioUsuario == estado.gUnegocioDestino)
           Rechaza(c, QStringLiteral("Debe seleccionar una Unidad de Negocio distinta a la del usuario ") +
                          data::Session::current().UsuarioLogeado);
-      } else if (igual(c.Campo, "SUCURSALCUENTA")) {
+      } else if (es(c.Campo, "SUCURSALCUENTA")) {
         cajaCliente("SucursalCuenta")
             .setText(data::gDB().DatosTabla(QStringLiteral("v_ta_unidadnegocio"), estado.UnegocioUsuario,
                                             QStringLiteral("sucursalcuenta"), QStringLiteral("Codigo"), rt::Value(int32_t(8)),
@@ -122,11 +123,11 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
     QLineEdit* sucursalCuenta = form.CampoCabecera(QStringLiteral("SucursalCuenta"));
     const int32_t sucursal = sucursalCuenta ? static_cast<int32_t>(qRound(rt::Val(sucursalCuenta->text()))) : 0;
     if (lookup::ExisteCliPro(vista, codigo, c.LrcsTemp, true, sucursal)) {
-      estado.CuentaEsProveedor = igual(vista, "VT_PROVEEDORES");
+      estado.CuentaEsProveedor = es(vista, "VT_PROVEEDORES");
       cuenta.setText(codigo);
       controlesCuenta(c, valor);
       const QString tc = form.tipos().FNTC().trimmed();
-      if (!igual(tc, "NC") && !estado.CuentaEsProveedor) {
+      if (!es(tc, "NC") && !estado.CuentaEsProveedor) {
         if (!estado.mRevalidando) estado.SaldoCliente = QStringLiteral("No Obtenido");
         bool excedido = false;
         form.cabecera().CreditoExcedido(cuenta.text(), excedido);
@@ -195,7 +196,7 @@ void Validacion::ValidaCuenta(ContextoValidacion& c) {
   // (disabled, nothing could be typed there again and the keys would go to the next box).
   if (!estado.mRevalidando) {
     const bool vacia = rt::Trim(cuenta.text()).isEmpty();
-    cuenta.setEnabled(igual(Cfg(QStringLiteral("ModificaCuentaEnFacturador")).trimmed(), "SI") || vacia);
+    cuenta.setEnabled(es(Cfg(QStringLiteral("ModificaCuentaEnFacturador")).trimmed(), "SI") || vacia);
     // The registration's cancel put the cursor there; a box disabled meanwhile lost it.
     if (vacia) cuenta.setFocus(Qt::OtherFocusReason);
   }
@@ -230,7 +231,7 @@ void Validacion::finCuenta(ContextoValidacion& c, bool esCuenta) {
     const QString tc = form.tipos().FNTC().trimmed();
     int16_t clase = helper::utiles().TextoAInteger(cajaCliente("clasepr").text().trimmed());
     QString lista = cajaCliente("IdLista").text();
-    if (igual(tipoAplicado, "RM") && (igual(tc, "FC") || igual(tc, "FP") || igual(tc, "TKFC"))) {
+    if (es(tipoAplicado, "RM") && (es(tc, "FC") || es(tc, "FP") || es(tc, "TKFC"))) {
       bool recalcula = false;
       form.precios().TotalizarDetalleArticulos(recalcula, clase, lista);
     } else if (common::GrillaTieneDatos(&form.MSFlexGrid1, &form.MSFlexGrid2, &form.MSFlexGrid3)) {
@@ -263,12 +264,12 @@ void Validacion::CargaCliente(ContextoValidacion& c, db::Recordset& rs) {
   const auto col = [&rs](const char* nombre) { return db::fieldText(rs, nombre).trimmed(); };
 
   // 1. A ticket of a customer who is not a final consumer becomes a "Ticket Factura".
-  if (igual(form.tipos().FNTC().trimmed(), "TK") && col("Iva") != QLatin1String("3")) {
+  if (es(form.tipos().FNTC().trimmed(), "TK") && col("Iva") != QLatin1String("3")) {
     const int i = form.CmbTC->findText(QStringLiteral("Ticket Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("TKFC"));
     if (i >= 0) form.CmbTC->setCurrentIndex(i);
   }
   // 2. Invoicing a delivery note of this same account keeps what the note gave.
-  if (form.lblTC && igual(form.lblTC->text().trimmed(), "RM")) {
+  if (form.lblTC && es(form.lblTC->text().trimmed(), "RM")) {
     const QString deRemito = data::gDB().DatosTabla(
         QStringLiteral("v_mv_cpte"), c.AP_SucNroLetra, QStringLiteral("Cuenta"), QStringLiteral("idcomprobante"),
         rt::Value(int32_t(8)), QStringLiteral("TC = 'RM' AND idcomprobante = ") + db::textLiteral(c.AP_SucNroLetra));
@@ -380,7 +381,7 @@ void Validacion::PasoCondicionVenta(ContextoValidacion& c) {
     const rt::Money maxDto = u.TextoACurrency(Cfg(QStringLiteral("MaxDto")).trimmed());
     const rt::Money maxProforma = u.TextoACurrency(Cfg(QStringLiteral("MaxDtoProforma")).trimmed());
     if (maxDto > rt::Money() && m.MaxDto > maxDto) m.MaxDto = maxDto;
-    if (igual(form.tipos().FNTC().trimmed(), "FP") && maxProforma > rt::Money() && m.MaxDto > maxProforma) m.MaxDto = maxProforma;
+    if (es(form.tipos().FNTC().trimmed(), "FP") && maxProforma > rt::Money() && m.MaxDto > maxProforma) m.MaxDto = maxProforma;
   } else {
     QLineEdit& porcRecargo = cajaCliente("PorcRecargo");
     const rt::Money nuevo = u.TextoACurrency(recargo);

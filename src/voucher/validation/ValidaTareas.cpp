@@ -5,6 +5,7 @@
 
 #include "accounting/ast.h"
 #include "common/BuscaEnTabla.h"
+#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
@@ -35,7 +36,7 @@ namespace voucher {
 
 namespace ct = common::ColTarea;
 namespace co = common::ColOtroConcepto;
-using lineas::igual;
+using common::es;
 
 namespace {
 
@@ -94,7 +95,7 @@ void Validacion::ValidaTarea(ContextoValidacion& c) {
   }
   if (g.TextMatrix(r, ct::AuxObservAdic).trimmed().isEmpty())
     g.setTextMatrix(r, ct::AuxObservAdic, db::fieldText(rs, "descripcionadicional", db::Blanks::Kept, db::Absent::Empty));
-  if (igual(gDB().Cfg(QStringLiteral("DatosAdicionalesTareasVentas")).trimmed(), "SI") && marcaVerdadera(rs.value(QStringLiteral("pidedatosadic"))) &&
+  if (es(gDB().Cfg(QStringLiteral("DatosAdicionalesTareasVentas")).trimmed(), "SI") && marcaVerdadera(rs.value(QStringLiteral("pidedatosadic"))) &&
       !estado.mRevalidando && !estado.SonAdicionales)
     form.reglas().DatosAdic(valor, rs);
   gDB().CierraRecordset(rs);
@@ -172,7 +173,7 @@ void Validacion::ValidaConceptoTexto(ContextoValidacion& c) {
                               .DatosTabla(QStringLiteral("MA_CUENTAS"), valor.left(blanco), QStringLiteral("MedioDePago"),
                                           QStringLiteral("Codigo"))
                               .trimmed();
-    if (igual(medio, "RB") || igual(medio, "RG") || igual(medio, "RI")) {
+    if (es(medio, "RB") || es(medio, "RG") || es(medio, "RI")) {
       g.setTextMatrix(r, co::SinIva, QStringLiteral("-1"));
       g.setTextMatrix(r, co::IdTipoBono, medio);
     }
