@@ -22,10 +22,11 @@ namespace {
   throw std::runtime_error((what + QStringLiteral(":\n") + errors.summary()).toStdString());
 }
 
-// Building the schema takes most of a small test's time, and a program's tests run in several
-// processes (its lotes, or one per test); so the template is kept beside the test program, named after the schema files and
-// the program file (a changed schema or a rebuilt program makes a new one), and the processes of
-// one program build it once between them.
+// Building the schema takes most of a small test's time, and the tests run in many processes
+// (each program's lotes, or one per test); so one template serves every test program of the
+// build: kept beside them, named after the schema files and the database layer's library that
+// converts them (a changed schema or a rebuilt library makes a new one), and built once by the
+// first process that needs it.
 QString sharedTemplateName() {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   for (const QString& name : db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true)) {
@@ -34,12 +35,12 @@ QString sharedTemplateName() {
     hash.addData(name.toUtf8());
     hash.addData(f.readAll());
   }
-  const QFileInfo program(QCoreApplication::applicationFilePath());
-  hash.addData(program.absoluteFilePath().toUtf8());
-  hash.addData(QByteArray::number(program.size()));
-  hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-  const QString key = QString::fromLatin1(hash.result().toHex().left(16));
-  return program.fileName() + QStringLiteral("-") + key + QStringLiteral(".db");
+  const QFileInfo library(QStringLiteral(VENTAS_PLATFORM_DB_LIB));
+  if (!library.exists()) return QString();
+  hash.addData(library.absoluteFilePath().toUtf8());
+  hash.addData(QByteArray::number(library.size()));
+  hash.addData(QByteArray::number(library.lastModified().toMSecsSinceEpoch()));
+  return QStringLiteral("esquema-") + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".db");
 }
 
 QString buildTemplate() {
@@ -79,8 +80,8 @@ QString sharedTemplate() {
   const QString path = folder + QStringLiteral("/") + name;
   if (name.isEmpty()) return buildTemplate();
   if (QFile::exists(path)) return path;
-  // The lotes of one program start together: one of them builds it, the others wait for it
-  // (a lock left by a process that died is taken over).
+  // The programs' lotes start together: one of them builds it, the others wait for it (a lock
+  // left by a process that died is taken over).
   if (!QDir().mkpath(folder)) return buildTemplate();
   QLockFile lock(path + QStringLiteral(".lock"));
   lock.setStaleLockTime(0);
@@ -94,9 +95,9 @@ QString sharedTemplate() {
     QFile::remove(partial);
     return QFile::exists(path) ? path : built;
   }
-  // Templates of earlier builds of this program.
-  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  for (const QString& old : QDir(folder).entryList({program + QStringLiteral("-*.db")}, QDir::Files))
+  // Templates of earlier files or builds (a process still copying one has it open: the copy
+  // goes on), and those of the time each program kept its own.
+  for (const QString& old : QDir(folder).entryList({QStringLiteral("*.db")}, QDir::Files))
     if (old != name) QFile::remove(folder + QStringLiteral("/") + old);
   return path;
 }
