@@ -11,6 +11,7 @@
 #include "einvoice/EstadoFE.h"
 #include "lookup/ServiciosInicio.h"
 #include "platform/db/SchemaLoader.h"
+#include "platform/report/InstalaReportes.h"
 #include "platform/report/RenderizadorQt.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/DialogService.h"
@@ -29,6 +30,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -156,7 +158,16 @@ int main(int argc, char** argv) {
   // Vouchers and entries print through our renderer, from the layouts in the program folder.
   report::RenderizadorQt renderizador;
   helper::instalaRenderizadorReportes(&renderizador);
-  report::instalaReportes(rt::programFolder());
+  // A release's new layouts replace the copies an earlier release left; a shop's edited one stays,
+  // told once.
+  for (const QString& n : report::instalaReportes(rt::programFolder()).avisar)
+    std::fputs(QStringLiteral("Se conserva el reporte %1 de la carpeta del programa (%2), modificado en esta instalación; "
+                              "el de esta versión está en /usr/share/ventas/reports: para usarlo, borre el de la "
+                              "carpeta del programa.\n")
+                   .arg(n, rt::programFolder())
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
 
   // The start-up's command line: the arguments QApplication left, without the program's options.
   QStringList resto = QCoreApplication::arguments().mid(1);

@@ -45,14 +45,6 @@ bool esSI(const QString& clave) { return cfgRecortado(clave).compare(QLatin1Stri
 
 QString fmt(Money m) { return common::FmtMoneda(m, -1, false); }
 
-void pinta(QLabel* l, const QColor& texto, const QColor& fondo) {
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, texto);
-  p.setColor(QPalette::Window, fondo);
-  l->setPalette(p);
-}
-
 // Every word with its first letter in upper case and the rest in lower case.
 QString nombrePropio(const QString& texto) {
   QString r = texto.toLower();
@@ -194,7 +186,7 @@ void FrmMvVentasTotales::cargaSolapasYGrillas(rt::StepRunner& paso) {
     if (!SSTab1->isTabVisible(1)) return;
     SSTab1->setCurrentIndex(1);
     if (pEsFacturaContado) {
-      pinta(lblVuelto, Qt::white, Qt::black);
+      lblVuelto->setColores(Qt::black, Qt::white);
       r.setTabIndex(TxtAux1, 0);
       r.setTabIndex(TxtAux2, 1);
     }
@@ -252,7 +244,7 @@ void FrmMvVentasTotales::cargaMediosDePago(rt::StepRunner& paso) {
   // 21.
   if (SSTab1->isTabVisible(1) || pEsFacturaContado) {
     paso([&] { MediosPagoDefault(); });
-    paso([&] { pinta(lblVuelto, Qt::white, Qt::black); });
+    paso([&] { lblVuelto->setColores(Qt::black, Qt::white); });
     paso([&] {
       r.setTabIndex(TxtAux1, 0);
       r.setTabIndex(TxtAux2, 1);
@@ -270,10 +262,10 @@ void FrmMvVentasTotales::cargaMediosDePago(rt::StepRunner& paso) {
   paso([&] {
     if (pCotizacion > Money::fromUnits(1)) {
       Label2->setText(QStringLiteral("Medios de Pago - Cotizacion Moneda: ") + rt::CStr(rt::Value(pCotizacion)));
-      pinta(Label2, Qt::black, Qt::red);
+      Label2->setColores(Qt::red, Qt::black);
     } else {
       Label2->setText(QStringLiteral("Medios de Pago"));
-      pinta(Label2, Qt::black, Qt::cyan);
+      Label2->setColores(Qt::cyan, Qt::black);
     }
   });
   // 25.

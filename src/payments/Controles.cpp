@@ -56,13 +56,7 @@ void amarillo(QLineEdit* caja, bool negrita, bool cursiva) {
   caja->setFont(f);
 }
 
-void colores(QLabel* l, const QColor& texto, const QColor& fondo) {
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, texto);
-  p.setColor(QPalette::Window, fondo);
-  l->setPalette(p);
-}
+ui::EtiquetaColor* etiquetaColor(const QString& texto, QWidget* padre) { return new ui::EtiquetaColor(texto, padre); }
 
 }  // namespace
 
@@ -218,13 +212,13 @@ void FrmMvVentasTotales::construyePestaniaPagos(QWidget* pagina) {
   const QFont grande(QStringLiteral("Arial"), 18, QFont::Bold);
   const QFont medio(QStringLiteral("Arial"), 12, QFont::Bold);
 
-  LBLTOTAL = r.add(etiqueta(QStringLiteral("Total   0.00"), pagina), QStringLiteral("LBLTOTAL"));
+  LBLTOTAL = r.add(etiquetaColor(QStringLiteral("Total   0.00"), pagina), QStringLiteral("LBLTOTAL"));
   LBLTOTAL->setFont(grande);
-  colores(LBLTOTAL, Qt::white, QColor(0, 0, 128));
-  lblVuelto = r.add(etiqueta(QString(), pagina), QStringLiteral("lblVuelto"));
+  LBLTOTAL->setColores(QColor(0, 0, 128), Qt::white);
+  lblVuelto = r.add(etiquetaColor(QString(), pagina), QStringLiteral("lblVuelto"));
   lblVuelto->setFont(grande);
   lblVuelto->setAlignment(Qt::AlignCenter);
-  colores(lblVuelto, Qt::white, Qt::red);
+  lblVuelto->setColores(Qt::red, Qt::white);
   capa->addWidget(LBLTOTAL, 0, 0, 1, 2);
   capa->addWidget(lblVuelto, 0, 2, 1, 2);
 
@@ -236,9 +230,9 @@ void FrmMvVentasTotales::construyePestaniaPagos(QWidget* pagina) {
   ui::setDataField(TxtAux1, QStringLiteral("codigo"));
   ui::setMaxLength(*TxtAux1, 250);
   TxtAux1->setFont(medio);
-  LblDescAux = r.add(etiqueta(QString(), pagina), QStringLiteral("LblDescAux"));
+  LblDescAux = r.add(etiquetaColor(QString(), pagina), QStringLiteral("LblDescAux"));
   LblDescAux->setFont(medio);
-  colores(LblDescAux, Qt::black, Qt::white);
+  LblDescAux->setColores(Qt::white, Qt::black);
   TxtAux2 = r.add(new QLineEdit(pagina), QStringLiteral("TxtAux2"));
   ui::setDataField(TxtAux2, QStringLiteral("Cantidad"));
   TxtAux2->setFont(medio);
@@ -259,7 +253,7 @@ void FrmMvVentasTotales::construyePestaniaPagos(QWidget* pagina) {
   }
   capa->addLayout(imagenes, 1, 0, 3, 1);
 
-  Label2 = r.add(etiqueta(QStringLiteral("Medios de Pago"), pagina), QStringLiteral("Label2"));
+  Label2 = r.add(etiquetaColor(QStringLiteral("Medios de Pago"), pagina), QStringLiteral("Label2"));
   capa->addWidget(Label2, 2, 1, 1, 3);
   MSFlexGrid2View = r.add(new ui::FlexGridView(pagos_, pagina), QStringLiteral("MSFlexGrid2"));
   pagos_.setWidth(7095);

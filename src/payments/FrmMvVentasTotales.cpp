@@ -61,7 +61,8 @@ void FrmMvVentasTotales::Unload() {
   Command2 = Command1 = CmdAceptar = CmdConsulta = CmdCancelar = CmdCargaPercepciones = nullptr;
   FrameTot = Frame1 = FrmTotales = Frame2 = nullptr;
   ChkNoPasarACosto_ = ChkImprimeCobranza = nullptr;
-  Label1 = Label2 = lblTotalDescontado = lblLineaDtos = LBLTOTAL = lblVuelto = LblDescAux = nullptr;
+  Label1 = lblTotalDescontado = lblLineaDtos = nullptr;
+  Label2 = LBLTOTAL = lblVuelto = LblDescAux = nullptr;
   TxtAux1 = TxtAux2 = txtEdit2 = nullptr;
   TxtTot_Debitos = TxtTot_Cobrado = TxtTot_Creditos = TxtTot_Descuentos = TxtAnticipo = TxtImporteRecargo = nullptr;
   TxtTot_RetGan2 = TxtTot_RetIB2 = TxtTot_RetIVA2 = nullptr;

@@ -12,6 +12,7 @@
 #include "payments/EdicionPagos.h"
 #include "payments/EstadoTotales.h"
 #include "platform/runtime/StepProtocol.h"
+#include "platform/ui/EtiquetaColor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WidgetRegistry.h"
 #include "totals/VentanaTotales.h"
@@ -195,8 +196,9 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
               *CmdCancelar = nullptr, *CmdCargaPercepciones = nullptr;
   QGroupBox *FrameTot = nullptr, *Frame1 = nullptr, *FrmTotales = nullptr, *Frame2 = nullptr;
   QCheckBox *ChkNoPasarACosto_ = nullptr, *ChkImprimeCobranza = nullptr;
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *lblTotalDescontado = nullptr, *lblLineaDtos = nullptr,
-         *LBLTOTAL = nullptr, *lblVuelto = nullptr, *LblDescAux = nullptr;
+  QLabel *Label1 = nullptr, *lblTotalDescontado = nullptr, *lblLineaDtos = nullptr;
+  // Coloured by the window itself, under any skin (ui::EtiquetaColor).
+  ui::EtiquetaColor *Label2 = nullptr, *LBLTOTAL = nullptr, *lblVuelto = nullptr, *LblDescAux = nullptr;
   QLineEdit *TxtAux1 = nullptr, *TxtAux2 = nullptr, *txtEdit2 = nullptr;
   QLineEdit *TxtTot_Debitos = nullptr, *TxtTot_Cobrado = nullptr, *TxtTot_Creditos = nullptr,
             *TxtTot_Descuentos = nullptr, *TxtAnticipo = nullptr, *TxtImporteRecargo = nullptr;

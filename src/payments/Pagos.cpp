@@ -39,14 +39,6 @@ constexpr int kEnter = 13;
 
 Money importeDe(const QString& texto) { return helper::utiles().TextoACurrency(texto); }
 
-void colorea(QLabel* l, const QColor& texto, const QColor& fondo) {
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, texto);
-  p.setColor(QPalette::Window, fondo);
-  l->setPalette(p);
-}
-
 void colorCaja(QLineEdit* caja, const QColor& fondo, const QColor& texto) {
   if (!caja) return;
   QPalette p = caja->palette();
@@ -208,10 +200,10 @@ void FrmMvVentasTotales::MediosPagoDefault() {
       const QString importe = common::FmtMoneda(saldo.abs(), -1, false);
       if (saldo > Money()) {
         lblVuelto->setText(QStringLiteral("Faltante: ") + importe);
-        colorea(lblVuelto, Qt::white, Qt::black);
+        lblVuelto->setColores(Qt::black, Qt::white);
       } else {
         lblVuelto->setText(QStringLiteral("Su vuelto: ") + importe);
-        colorea(lblVuelto, Qt::white, Qt::red);
+        lblVuelto->setColores(Qt::red, Qt::white);
       }
     });
   });
@@ -228,13 +220,13 @@ void FrmMvVentasTotales::MuestraVuelto() {
   if (saldo.isZero() && vuelto > 0) saldo = importeDe(MSFlexGrid2().TextMatrix(vuelto, CM::Importe));
   if (saldo > Money()) {
     lblVuelto->setText(QStringLiteral("Faltante: ") + common::FmtMoneda(saldo, -1, false));
-    colorea(lblVuelto, Qt::white, Qt::black);
+    lblVuelto->setColores(Qt::black, Qt::white);
   } else if (saldo.isZero()) {
     lblVuelto->setText(QStringLiteral("Su vuelto: 0"));
-    colorea(lblVuelto, Qt::white, Qt::black);
+    lblVuelto->setColores(Qt::black, Qt::white);
   } else {
     lblVuelto->setText(QStringLiteral("Su vuelto: ") + common::FmtMoneda(saldo.abs(), -1, false));
-    colorea(lblVuelto, Qt::white, Qt::red);
+    lblVuelto->setColores(Qt::red, Qt::white);
   }
 }
 

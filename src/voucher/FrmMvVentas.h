@@ -29,6 +29,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/CodeSearchPopup.h"
+#include "platform/ui/EtiquetaColor.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include "platform/ws/Inet.h"
@@ -232,7 +233,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   QAction* Mnu_LeerBalanza = nullptr;
   QAction* MnuUltimosPrecios = nullptr;
   QPushButton* CMdPesar = nullptr;        // "Pesar F11"
-  QLabel* Label2 = nullptr;               // "Total", before LblTotal
+  ui::EtiquetaColor* Label2 = nullptr;    // "Total", before LblTotal
   QAction* mnuGrabarAnchocol = nullptr;   // "Grabar configuracion Ancho Columnas actual"
   QAction* mnuGrabar = nullptr;           // "Grabar" (F2): "GRABAR"
   QAction* MnuSalir = nullptr;            // "&Salir": "CERRAR"
@@ -279,7 +280,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   QLabel* PicCalc = nullptr;
   QFrame* PctBLKG = nullptr;
   QCheckBox* ChkCodigoBarra = nullptr;
-  QLabel* LblTotal = nullptr;
+  ui::EtiquetaColor* LblTotal = nullptr;
   ui::StatusPanels StatB;
   QStatusBar* BarraStatB = nullptr;  // where StatB shows
   QListWidget* List3 = nullptr;         // the last prices, under the price editor
@@ -289,7 +290,7 @@ class FrmMvVentas : public QMainWindow, public payments::ComprobanteTotales, pub
   QLabel* LBLEQ1 = nullptr;
   QLabel* LBLEQ2 = nullptr;
   std::array<QLineEdit*, 2> txtBlKG{};
-  QLabel* LBLDetalle = nullptr;   // quantity and description of the current line
+  ui::EtiquetaColor* LBLDetalle = nullptr;  // quantity and description of the current line
   std::array<QLabel*, 5> lblStockInfo{};  // barcode, brand, presentation or lot, unit, unit price
   QPixmap imglogo;                // the article picture last loaded
   QLabel* PicLogo = nullptr;      // paints imglogo scaled and centred

@@ -339,8 +339,9 @@ void FrmMvVentas::construyeVentana() {
   CMdPesar = new QPushButton(QStringLiteral("Pesar F11"), ChkCodigoBarra->parentWidget());
   CMdPesar->setObjectName(QStringLiteral("CMdPesar"));
   CMdPesar->hide();
-  Label2 = new QLabel(QStringLiteral("Total"), LblTotal->parentWidget());
+  Label2 = new ui::EtiquetaColor(QStringLiteral("Total"), LblTotal->parentWidget());
   Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setColores(Qt::black, Qt::white);  // the total panel's, with LblTotal
   if (QBoxLayout* fila = cajaDe(FrmDetalle->layout(), ChkCodigoBarra)) {
     fila->insertWidget(fila->indexOf(ChkCodigoBarra) + 1, CMdPesar);
     const int total = fila->indexOf(LblTotal);

@@ -187,10 +187,15 @@ void FrmMvVentas::construyeGrillas(QWidget* contenedor, QLayout* cuerpo) {
   auto* pie = new QHBoxLayout;
   ChkCodigoBarra = new QCheckBox(QStringLiteral("Cod.Barra"), contenedor);
   ChkCodigoBarra->setObjectName(QStringLiteral("ChkCodigoBarra"));
-  LblTotal = new QLabel(contenedor);
+  LblTotal = new ui::EtiquetaColor(contenedor);
   LblTotal->setObjectName(QStringLiteral("LblTotal"));
   LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  LblTotal->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+  QFont grande = LblTotal->font();
+  grande.setPointSize(18);
+  grande.setBold(true);
+  LblTotal->setFont(grande);
+  // The total panel, black with its figure in green, for the customer to read across the counter.
+  LblTotal->setColores(Qt::black, QColor(0, 255, 0));
   ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), contenedor);
   ChkUltimosDiez->setObjectName(QStringLiteral("ChkUltimosDiez"));
   // The last prices show under the price editor, over the grid and what lies below it: a
@@ -280,15 +285,11 @@ void FrmMvVentas::construyeDetalle(QWidget* contenedor) {
   auto* caja = new QVBoxLayout(contenedor);
   caja->setContentsMargins(2, 2, 2, 2);
 
-  LBLDetalle = new QLabel(contenedor);
+  LBLDetalle = new ui::EtiquetaColor(contenedor);
   LBLDetalle->setObjectName(QStringLiteral("LBLDetalle"));
   LBLDetalle->setFont(QFont(QStringLiteral("Times New Roman"), 18, QFont::Bold));
-  // The sheet gives the background only: the save blinks the letters through the palette
-  // (Grabacion::MuestraMensaje), which a colour in the sheet would override.
-  LBLDetalle->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
-  QPalette letras = LBLDetalle->palette();
-  letras.setColor(QPalette::WindowText, Qt::white);
-  LBLDetalle->setPalette(letras);
+  // White on black under any skin; the save blinks the letters (Grabacion::MuestraMensaje).
+  LBLDetalle->setColores(Qt::black, Qt::white);
   // LBLDetalle goes under the tabs, left of the total (construyeGrillas).
   chkDatosImg = new QCheckBox(QStringLiteral("Info"), contenedor);
   chkDatosImg->setObjectName(QStringLiteral("chkDatosImg"));

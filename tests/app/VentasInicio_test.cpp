@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace data;
 
 namespace {
@@ -92,6 +94,39 @@ TEST_F(Inicio, EsquemaDesactualizadoSiSigueConElAviso) {
   ASSERT_GE(c.registro.size(), 2);
   EXPECT_TRUE(c.registro[1].contains(QStringLiteral("Informar: Falta el campo StockOferta"))) << c.registro[1].toStdString();
   EXPECT_EQ(db.count(QStringLiteral("Control_Acceso WHERE EGRESO IS NOT NULL")), 1);
+}
+
+// An upgrade over a program folder an earlier release filled: its unedited copy of the X layout
+// gives way to this release's (the closing's new labels), the shop's edited Z layout stays and is
+// told of on the first start only.
+TEST_F(Inicio, ReportesDeOtraVersionSeActualizanLosEditadosSeConservan) {
+  auto lee = [](const QString& archivo) {
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QString fuente = QStringLiteral(VENTAS_SOURCE_DIR);
+  const QByteArray anterior = lee(fuente + QStringLiteral("/tests/app/CX80MM-anterior.rpt"));
+  ASSERT_FALSE(anterior.isEmpty());
+  const QByteArray nuevo = lee(fuente + QStringLiteral("/reports/CX80MM.rpt"));
+  ASSERT_NE(anterior, nuevo);
+  const QByteArray editado = lee(fuente + QStringLiteral("/reports/CZ80MM.rpt")).replace("CIERRE", "CIERRE DE LA TIENDA");
+  for (const auto& [nombre, datos] : {std::pair{"CX80MM.rpt", anterior}, std::pair{"CZ80MM.rpt", editado}}) {
+    QFile f(QDir(home).filePath(QLatin1String(nombre)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+  }
+
+  const Corrida primera = corre({QStringLiteral("cerrar")});
+  EXPECT_EQ(primera.codigo, 0) << primera.error.toStdString();
+  EXPECT_EQ(lee(QDir(home).filePath(QStringLiteral("CX80MM.rpt"))), nuevo);
+  EXPECT_EQ(lee(QDir(home).filePath(QStringLiteral("CZ80MM.rpt"))), editado);
+  EXPECT_TRUE(primera.error.contains(QStringLiteral("Se conserva el reporte CZ80MM.rpt"))) << primera.error.toStdString();
+  EXPECT_FALSE(primera.error.contains(QStringLiteral("CX80MM"))) << primera.error.toStdString();
+
+  const Corrida segunda = corre({QStringLiteral("cerrar")});
+  EXPECT_EQ(segunda.codigo, 0) << segunda.error.toStdString();
+  EXPECT_FALSE(segunda.error.contains(QStringLiteral("Se conserva"))) << segunda.error.toStdString();
+  EXPECT_EQ(lee(QDir(home).filePath(QStringLiteral("CZ80MM.rpt"))), editado);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "PagosFixture.h"
 
 #include "common/LineRecord.h"
+#include "data/FormSetup.h"
+#include "support/Pixeles.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -63,6 +65,31 @@ TEST_F(EntradaTest, TwoEntersPayTheProposedCash) {
   EXPECT_EQ(fondo(v.lblVuelto), QColor(Qt::red));
   EXPECT_TRUE(v.TxtAux1->text().isEmpty());
   EXPECT_TRUE(v.TxtAux2->text().isEmpty());
+}
+
+// The figures the customer reads, under the program's skin, whose sheet gives every widget its
+// grey letters: the total white on dark blue, the balance white on black and the change white on red.
+TEST_F(EntradaTest, LosImportesSeLeenBajoElSkin) {
+  FrmMvVentasTotales& v = nueva();
+  data::AplicaSkin(v);
+  ASSERT_FALSE(v.styleSheet().isEmpty());
+  v.pParcial = M("100");
+  v.pNetoNoGravado = M("100");
+  v.pAlicIVA = "0";
+  v.MSFlexGrid2();
+  const auto mira = [](QLabel& l, const QColor& fondo) {
+    SCOPED_TRACE(l.text().toStdString());
+    l.resize(l.sizeHint().expandedTo(QSize(300, 40)));
+    EXPECT_EQ(l.grab().toImage().pixelColor(1, 1), fondo);
+    EXPECT_GT(testsupport::pixeles(l, Qt::white), 0);
+  };
+  mira(*v.LBLTOTAL, QColor(0, 0, 128));
+  EXPECT_EQ(v.lblVuelto->text(), "Faltante: 100,00");
+  mira(*v.lblVuelto, Qt::black);
+  QTest::keyClick(v.TxtAux1, Qt::Key_Return);
+  QTest::keyClick(v.TxtAux2, Qt::Key_Return);
+  EXPECT_EQ(v.lblVuelto->text(), "Su vuelto: 0,00");
+  mira(*v.lblVuelto, Qt::red);
 }
 
 // The code box comes up holding the proposed cash code, selected when the focus enters it: what

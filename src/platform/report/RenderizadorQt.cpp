@@ -192,15 +192,4 @@ void RenderizadorQt::imprime(const helper::PedidoReporte& p) {
   }
 }
 
-void instalaReportes(const QString& carpeta) {
-  QDir().mkpath(carpeta);
-  const QDir propios(QStringLiteral(":/reports"));
-  for (const QString& n : propios.entryList(QDir::Files)) {
-    if (QFileInfo::exists(rt::findFileNoCase(carpeta, n))) continue;
-    const QString destino = QDir(carpeta).filePath(n);
-    if (QFile::copy(propios.filePath(n), destino))
-      QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-  }
-}
-
 }  // namespace report

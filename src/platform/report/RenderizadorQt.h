@@ -34,8 +34,4 @@ class RenderizadorQt : public helper::RenderizadorReportes {
 // the name has no extension; found without regard to case.
 QString archivoReporte(const QString& carpeta, const QString& reporte);
 
-// Copies the layouts the program carries (":/reports") into the folder, leaving alone those
-// already there (an installation's own layouts win).
-void instalaReportes(const QString& carpeta);
-
 }  // namespace report

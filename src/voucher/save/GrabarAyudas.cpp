@@ -56,15 +56,11 @@ rt::Money Grabacion::fnImpDtoConIVA() {
 }
 
 void Grabacion::MuestraMensaje(const QString& Cual) {
-  QLabel* l = form.LBLDetalle;
+  ui::EtiquetaColor* l = form.LBLDetalle;
   if (!l) return;
-  // Only the letters' colour, through the palette (the label's sheet names none): a new style
-  // sheet re-polished the label, some 150,000 instructions eleven times a save, and turned the
-  // e-invoice mode's blue panel black.
-  QPalette p = l->palette();
-  const bool blanca = p.color(QPalette::WindowText) == QColor(Qt::white);
-  p.setColor(QPalette::WindowText, blanca ? QColor(Qt::yellow) : QColor(Qt::white));
-  l->setPalette(p);
+  // Only the letters' colour: a new style sheet re-polished the label, some 150,000
+  // instructions eleven times a save, and the e-invoice mode's blue panel stays blue.
+  l->setLetras(l->letras() == QColor(Qt::white) ? QColor(Qt::yellow) : QColor(Qt::white));
   if (!Cual.isEmpty()) l->setText(Cual);
 }
 

@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 
 using namespace data;
 
@@ -45,18 +44,9 @@ void escribe(FrmMvVentas& form, const char* campo, const QString& valor) {
   if (QLineEdit* caja = form.CampoCabecera(QLatin1String(campo))) caja->setText(valor);
 }
 
-// `letras`: the letters' colour in the sheet too; the status label's stays in the palette alone,
-// where the save blinks it.
-void pintaPanel(QLabel* l, bool letras = true) {
-  if (!l) return;
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, QColor(0, 0, 255));
-  p.setColor(QPalette::WindowText, QColor(255, 255, 255));
-  l->setPalette(p);
-  // A style sheet set at design time would win over the palette.
-  l->setStyleSheet(letras ? QStringLiteral("background-color: #0000ff; color: #ffffff;")
-                          : QStringLiteral("background-color: #0000ff;"));
+// The e-invoice station's total panel: white on blue.
+void pintaPanel(ui::EtiquetaColor* l) {
+  if (l) l->setColores(QColor(0, 0, 255), QColor(255, 255, 255));
 }
 
 }  // namespace
@@ -197,8 +187,7 @@ void Arranque::ModoFacturaElectronica(const QString& modo) {
   form.tipos().SeleccionaTC(0);
   // The type's own handling looks for a point of sale too; the mode's stands.
   estado.PuntoVentaElectronico = punto;
-  pintaPanel(form.LBLDetalle, false);
-  for (QLabel* l : {form.Label2, form.LblTotal}) pintaPanel(l);
+  for (ui::EtiquetaColor* l : {form.LBLDetalle, form.Label2, form.LblTotal}) pintaPanel(l);
   escribe(form, "SUCURSAL", punto);
   QLineEdit* cuenta = form.CampoCabecera(QStringLiteral("CUENTA"));
   // An account box holding only the customers' prefix came with no account.

@@ -2,15 +2,16 @@
 // discount with VAT and the blinking status label.
 #include "GrabacionFixture.h"
 
+#include "data/FormSetup.h"
+#include "support/Pixeles.h"
 #include "totals/clsTotales.h"
 
 #include <QImage>
-#include <QLabel>
-#include <QPixmap>
 
 #include <gtest/gtest.h>
 
 using grabaciontest::Form;
+using testsupport::pixeles;
 
 TEST(DatosCpte, LasBanderasDelTipo) {
   struct Caso {
@@ -66,31 +67,21 @@ TEST(fnImpDtoConIVA, ExactoEnDiezMilesimos) {
   EXPECT_EQ(f.grabacion().fnImpDtoConIVA(), rt::Money::fromRaw(150001 - 7777));
 }
 
-namespace {
-
-// The label as it is painted: how many of its pixels are of the colour.
-int pixeles(QLabel& l, QColor color) {
-  const QImage imagen = l.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  int n = 0;
-  for (int y = 0; y < imagen.height(); ++y)
-    for (int x = 0; x < imagen.width(); ++x) n += QColor(imagen.pixel(x, y)) == color;
-  return n;
-}
-
-}  // namespace
-
-TEST(MuestraMensaje, ParpadeaYConservaElTextoYElFondo) {
-  // The form's own label (black) and the e-invoice mode's blue panel: only the letters change.
-  for (const char* fondo : {"", "background-color: #0000ff;"}) {
-    SCOPED_TRACE(fondo);
+TEST(MuestraMensaje, ParpadeaYConservaElTextoYElFondoBajoElSkin) {
+  // The form's own label (black) and the e-invoice mode's blue panel, under the program's skin,
+  // whose sheet gives every widget its grey letters: only the label's letters change.
+  for (const bool azul : {false, true}) {
+    SCOPED_TRACE(azul);
     Form f;
-    QLabel& l = *f.form.LBLDetalle;
-    if (*fondo) l.setStyleSheet(QString::fromLatin1(fondo));
+    data::AplicaSkin(f.form);
+    ASSERT_FALSE(f.form.styleSheet().isEmpty());
+    ui::EtiquetaColor& l = *f.form.LBLDetalle;
+    if (azul) l.setColores(QColor(0, 0, 255), Qt::white);
     l.resize(400, 40);
     l.setText(QStringLiteral("3 MARTILLO"));
     const QString hoja = l.styleSheet();
     const QColor detras = l.grab().toImage().pixelColor(1, 1);
-    EXPECT_EQ(detras, *fondo ? QColor(0, 0, 255) : QColor(Qt::black));
+    EXPECT_EQ(detras, azul ? QColor(0, 0, 255) : QColor(Qt::black));
     ASSERT_GT(pixeles(l, Qt::white), 0);
     ASSERT_EQ(pixeles(l, Qt::yellow), 0);
 

@@ -5,11 +5,13 @@
 #include "voucher/loading/Carga.h"
 #include "voucher/VoucherFixture.h"
 #include "data/DB_Dll.h"
+#include "data/FormSetup.h"
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsSistema.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/WidgetRegistry.h"
+#include "support/Pixeles.h"
 #include "support/ScriptedDialogs.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/pending/AplicacionPendientes.h"
@@ -375,6 +377,35 @@ TEST(ProcesaParametroAdicional, PuntoDeVentaElectronico) {
       EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 255, 255)) << s(l->objectName());
     }
   }
+}
+
+// The total panel as the customer sees it under the program's skin, whose sheet gives every
+// widget its grey letters: black with white and green letters, blue with white ones at the
+// electronic point of sale.
+TEST(ProcesaParametroAdicional, ElPanelDelTotalSeLeeBajoElSkin) {
+  const QString equipo = QStringLiteral("PV_eFactura_") + helper::sistema().NombreEquipo();
+  Modos m(cfg(QStringLiteral("USAFCELECTRONICA"), QStringLiteral("SI")) + cfg(equipo, QStringLiteral("2")));
+  data::AplicaSkin(m.form);
+  ASSERT_FALSE(m.form.styleSheet().isEmpty());
+  m.form.LBLDetalle->setText(QStringLiteral("3 MARTILLO"));
+  m.form.LblTotal->setText(QStringLiteral("1.852,50"));
+  struct Caso {
+    ui::EtiquetaColor* etiqueta;
+    QColor letras;
+  };
+  const QColor blanco(Qt::white), verde(0, 255, 0), azul(0, 0, 255), negro(Qt::black);
+  const Caso casos[] = {{m.form.LBLDetalle, blanco}, {m.form.Label2, blanco}, {m.form.LblTotal, verde}};
+  const auto mira = [](const Caso& c, const QColor& fondo, const QColor& letras) {
+    ui::EtiquetaColor& l = *c.etiqueta;
+    SCOPED_TRACE(l.objectName().toStdString());
+    l.resize(l.sizeHint().expandedTo(QSize(120, 30)));
+    EXPECT_EQ(l.grab().toImage().pixelColor(1, 1), fondo);
+    EXPECT_GT(testsupport::pixeles(l, letras), 0);
+  };
+  for (const Caso& c : casos) mira(c, negro, c.letras);
+  m.corre(QStringLiteral("FacturaElectronica"));
+  ASSERT_TRUE(m.form.estado.EsModoFacturaElectronica);
+  for (const Caso& c : casos) mira(c, azul, blanco);
 }
 
 TEST(ProcesaParametroAdicional, CuentaDeLaElectronicaSoloSiVinoConElInicio) {
