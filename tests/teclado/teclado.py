@@ -149,7 +149,8 @@ class Operador:
         return self.db("select max(rowid) from V_MV_CPTE")[0][0]
 
     def elige_tipo(self, texto, titulo):
-        """Opens the list "CPTE" with a click, types the start of the type's name, Enter."""
+        """Opens the list "CPTE" with a click, types the start of the type's entry, Enter. An entry is
+        the type's name, blanks and its code: "Factura  " is not "Factura por Cuenta y Orden"."""
         antes = set(self.p.ventanas())
         self.p.cmd("xdotool", "mousemove", "--window", self.principal, "300", "70", "click", "1")
         espera(lambda: set(self.p.ventanas()) - antes, "la lista abierta")
@@ -199,6 +200,10 @@ VENTAS = [
      teclas(R, "@C0001", R, "@1001", R, "F2", R, "ctrl+a", "@100", R, "F2", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
     # A letter in the quantity is not written: 15 of 900.
     ("la cantidad 1b5", teclas(R, "@C0001", R, "@1002", R, "@1b5", R, "F2", R, R, "F2"), ("FC", "C0001", 16672.5)),
+    # Letters alone: their refusal takes the next Enter; the 2 typed after it is still in the open
+    # cell when F2 comes, and F2 confirms it first: 2 of 900.
+    ("las letras abc, su aviso y 2 con F2 en la celda abierta",
+     teclas(R, "@C0001", R, "@1002", R, "@abc", R, R, "@2", "F2", R, R, "F2"), ("FC", "C0001", 2223)),
     # The card's plan cancelled takes its line away; the cash proposed again.
     ("la tarjeta cancelada con Esc y el pago en efectivo",
      teclas(R, "@C0001", R, "@1002", R, "F2", "@04", R, "Escape", R, R, "F2"), ("FC", "C0001", 1111.5)),
