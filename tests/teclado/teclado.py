@@ -8,6 +8,9 @@ fresh demo database; types with xdotool (XTest) the way an operator does, waitin
 window by its title, and reads every result back from the database. Each wait is for a
 condition, bounded by a deadline that only a fault reaches."""
 
+import ast
+import hashlib
+import hmac
 import os
 import re
 import shutil
@@ -56,6 +59,7 @@ class Pantalla:
                 self.display = ":" + f.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.lector = Lector(self.env, casa)
         # The program starts once the screen answers, and answers as this one.
         espera(lambda: self.cmd("xdotool", "getdisplaygeometry") == "%d %d" % (ancho, alto), "la pantalla virtual")
         self.gestor = None
@@ -86,6 +90,69 @@ class Pantalla:
             if p:
                 p.terminate()
                 p.wait()
+        if getattr(self, "lector", None):
+            self.lector.cierra()
+
+
+class Lector:
+    """What a screen reader reads: the desktop's own session bus, whose accessibility bus the program
+    publishes its windows on (the toolkit's bridge, always on). A text shown on screen is read back
+    as the supervisor reads it there."""
+
+    def __init__(self, env, casa):
+        corrida = os.path.join(casa, "run")
+        os.makedirs(corrida, mode=0o700, exist_ok=True)
+        # The accessibility bus the session bus starts lives under this desktop's own folder.
+        env["XDG_RUNTIME_DIR"] = corrida
+        salida = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                                env=env, capture_output=True, text=True).stdout.split()
+        self.sesion, self.pid = salida[0], int(salida[1])
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.sesion
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env = env
+        self.bus = None
+
+    def llama(self, *a):
+        return subprocess.run(["gdbus", "call"] + list(a), env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def en(self, destino, ruta, metodo, *args):
+        if self.bus is None:
+            r = self.llama("--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress")
+            self.bus = ast.literal_eval(r)[0]
+        return self.llama("--address", self.bus, "--dest", destino, "--object-path", ruta, "--method", metodo, *args)
+
+    def hijos(self, destino, ruta):
+        # gdbus names the type of an array's first element only.
+        return re.findall(r"\('([^']*)', (?:objectpath )?'([^']*)'\)", self.en(destino, ruta, "org.a11y.atspi.Accessible.GetChildren"))
+
+    def nombre(self, destino, ruta):
+        r = self.en(destino, ruta, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible", "Name")
+        m = re.match(r"^\(<'(.*)'>,\)$", r, re.S)
+        return m.group(1) if m else ""
+
+    def lee(self, titulo, patron):
+        """The first text of the shown window `titulo` that matches `patron` (its match), or None."""
+        for app, raiz in self.hijos("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"):
+            for _, ventana in self.hijos(app, raiz):
+                if not re.search(titulo, self.nombre(app, ventana)):
+                    continue
+                pendientes = [ventana]
+                while pendientes:
+                    nodo = pendientes.pop(0)
+                    m = re.search(patron, self.nombre(app, nodo))
+                    if m:
+                        return m
+                    hijos = self.hijos(app, nodo)
+                    # A list's rows and cells are not where a label is.
+                    if len(hijos) < 40:
+                        pendientes += [h for _, h in hijos]
+        return None
+
+    def cierra(self):
+        try:
+            os.kill(self.pid, 15)
+        except ProcessLookupError:
+            pass
 
 
 class Operador:
@@ -174,6 +241,17 @@ class Operador:
 R = "Return"
 
 
+def supervisor(o):
+    """The supervisor at "Requiere Autorización": reads the PIN it shows, works its code out with
+    the installation's secret as docs/autorizaciones.md shows, and types his identifier (the demo's
+    SUPERVISOR is 25) and the code's two groups, Enter on each."""
+    m = espera(lambda: o.p.lector.lee(r"^Requiere Autorizaci", r"PIN: (\d{4})-(\d{4})"), "el PIN en pantalla")
+    with open(os.path.join(o.casa, "autorizacion.key"), "rb") as f:
+        d = hmac.new(f.read(), ("%s-%s" % m.groups()).encode(), hashlib.sha256).digest()
+    grupos = ["%04d" % (int.from_bytes(d[i:i + 4], "big") % 10000) for i in (0, 4)]
+    return teclas("@25", R, "@" + grupos[0], R, "@" + grupos[1], R)
+
+
 def teclas(*partes):
     """The keys of a stream: a text between quotes is typed key by key ("@C0001")."""
     out = []
@@ -214,6 +292,12 @@ VENTAS = [
     # The unknown article: its registration window asks decisions of its own (Esc, pressed once it
     # is seen; it takes no key typed before it showed); the rest typed at once: the refusal that
     # follows takes the first Enter, the line is left empty and the next code goes into it.
+    # The README's barcode sale: the final consumer, prices with VAT: one yerba, a case of ten of
+    # it, a package of ten sugar. The case takes the yerba below zero: the supervisor's consent comes
+    # after the totals window, for the PIN it shows (no one can type it ahead).
+    ("la factura por codigo de barras con la autorizacion del supervisor",
+     teclas(R, "@C9999", R, "@7790001000017", R, R, "@1779000100001", R, R, "@7790002000021", R, R, "F2", R, R, "F2"),
+     ("FC", "C9999", 30855), (r"^Requiere Autorizaci", supervisor, [])),
     ("el articulo desconocido 99999 y luego 1001",
      teclas(R, "@C0001", R, "@99999", R), ("FC", "C0001", 1852.5),
      (r"^Articulos$", "Escape", teclas(R, "@1001", R, "F2", R, R, "F2"))),
@@ -237,13 +321,14 @@ def comprueba(cond, que, fallas):
 
 def tecleada(o, que, keys, esperado, cuenta, visto=None):
     """Types one sale's stream at once and reads what it saved; `visto`, a window that takes no key
-    typed before it showed, the key pressed once it is seen and the stream typed after it."""
+    typed before it showed (or one whose answer needs what it shows), the key pressed once it is
+    seen (or what works the keys out from the screen) and the stream typed after it."""
     antes = o.ultimo()
     o.flujo(keys)
     try:
         if visto:
             o.ventana(visto[0])
-            o.tecla(visto[1])
+            o.tecla(*(visto[1](o) if callable(visto[1]) else [visto[1]]))
             o.flujo(visto[2])
         espera(lambda: o.ultimo() != antes, "el comprobante grabado")
         # The voucher, not the cash receipt its payment leaves beside it.
