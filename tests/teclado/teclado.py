@@ -3,10 +3,11 @@
 
     teclado.py VENTAS_BINARY {sin-gestor|openbox} WIDTHxHEIGHT
 
-Starts a virtual X screen (Xvfb), optionally the openbox window manager, and `ventas --demo` on a
-fresh demo database; types with xdotool (XTest) the way an operator does, waiting for each
-window by its title, and reads every result back from the database. Each wait is for a
-condition, bounded by a deadline that only a fault reaches."""
+Starts a virtual X screen (Xvfb) with its own session bus, optionally the openbox window manager,
+and `ventas --demo` on a fresh demo database; types with xdotool (XTest) the way an operator does,
+reads what the screen shows through the accessibility bus (as a screen reader does), and reads
+every result back from the database. Each wait is for a condition, bounded by a deadline that only
+a fault reaches."""
 
 import ast
 import hashlib
@@ -168,6 +169,7 @@ class Operador:
         self.principal = self.ventana(r"^Carga de Comprobantes", plazo=180)
         # What cash box 1 had sold today before the first key: the X's rows and the Z's net sale.
         self.inicio = self.ultimo()
+        self.numeros = {}  # the last number typed in each series (type, point of sale, letter)
         hoy = time.strftime("%Y-%m-%d")
         libro = "from LibroIvaVentas where date(fecha) = ? and trim(IdCajas) = '1'"
         v = self.db("select coalesce(sum(LIVA_TOTAL), 0), count(*) " + libro + " and rtrim(tc) <> 'NC'", hoy)[0]
@@ -292,15 +294,15 @@ VENTAS = [
     # The unknown article: its registration window asks decisions of its own (Esc, pressed once it
     # is seen; it takes no key typed before it showed); the rest typed at once: the refusal that
     # follows takes the first Enter, the line is left empty and the next code goes into it.
-    # The README's barcode sale: the final consumer, prices with VAT: one yerba, a case of ten of
-    # it, a package of ten sugar. The case takes the yerba below zero: the supervisor's consent comes
-    # after the totals window, for the PIN it shows (no one can type it ahead).
-    ("la factura por codigo de barras con la autorizacion del supervisor",
-     teclas(R, "@C9999", R, "@7790001000017", R, R, "@1779000100001", R, R, "@7790002000021", R, R, "F2", R, R, "F2"),
-     ("FC", "C9999", 30855), (r"^Requiere Autorizaci", supervisor, [])),
     ("el articulo desconocido 99999 y luego 1001",
      teclas(R, "@C0001", R, "@99999", R), ("FC", "C0001", 1852.5),
      (r"^Articulos$", "Escape", teclas(R, "@1001", R, "F2", R, R, "F2"))),
+    # The README's barcode sale: the final consumer, prices with VAT: one yerba, a case of ten of
+    # it, a package of ten sugar. The case takes the yerba below zero (the sales above leave five): the
+    # supervisor's consent comes after the totals window, for the PIN it shows (no one can type it ahead).
+    ("la factura por codigo de barras con la autorizacion del supervisor",
+     teclas(R, "@C9999", R, "@7790001000017", R, R, "@1779000100001", R, R, "@7790002000021", R, R, "F2", R, R, "F2"),
+     ("FC", "C9999", 30855), (r"^Requiere Autorizaci", supervisor, [])),
 ]
 
 # An order asks "Recomendado Por"; neither it nor the quotation takes a payment. Both are kept in
@@ -337,11 +339,23 @@ def tecleada(o, que, keys, esperado, cuenta, visto=None):
     except Falla as e:
         print("no grabado:", que, "|", e, "| ventanas:", o.otras(), flush=True)
         raise
-    tc, c, importe = o.db("select rtrim(TC), CUENTA, IMPORTE from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)[0]
-    bien = (tc, c) == esperado[:2] and (esperado[2] is None or round(importe, 2) == esperado[2])
+    fila, tc, c, importe, clave = o.db("select rowid, rtrim(TC), CUENTA, IMPORTE, IDCOMPROBANTE from V_MV_CPTE "
+                                       "where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)[0]
+    bien = (tc, c) == esperado[:2] and (esperado[2] is None or round(importe, 2) == esperado[2]) and numerada(o, fila, tc, clave)
     cuenta[0] += 1
     cuenta[1] += bien
-    return bien, (tc, c, importe)
+    return bien, (tc, c, importe, clave)
+
+
+def numerada(o, fila, tc, clave):
+    """The voucher's number is its own in its series (no other voucher holds it) and follows the one
+    typed before it in the same series."""
+    punto, numero, letra = clave[:4], int(clave[4:12]), clave[12:]
+    otros = o.db("select count(*) from V_MV_CPTE where rtrim(TC) = ? and IDCOMPROBANTE = ? and rowid <> ?", tc, clave, fila)[0][0]
+    serie = (tc, punto, letra)
+    anterior = o.numeros.get(serie)
+    o.numeros[serie] = numero
+    return otros == 0 and (anterior is None or numero == anterior + 1)
 
 
 def recorrido(o):
@@ -432,7 +446,7 @@ def cierres(o, fallas):
 def main():
     programa, gestor, medida = sys.argv[1], sys.argv[2], sys.argv[3]
     ancho, alto = (int(v) for v in medida.split("x"))
-    for herramienta in ("Xvfb", "xdotool") + (("openbox",) if gestor == "openbox" else ()):
+    for herramienta in ("Xvfb", "xdotool", "dbus-daemon", "gdbus") + (("openbox",) if gestor == "openbox" else ()):
         if not shutil.which(herramienta):
             print("falta %s (scripts/setup lo instala)" % herramienta)
             return 1
