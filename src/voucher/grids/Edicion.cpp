@@ -271,8 +271,10 @@ bool Grillas::ConfirmaEditorAbierto() {
     ui::FlexGridView* vista;
     void (Grillas::*enter)(int&, int);
   };
-  for (const Abierto a : {Abierto{form.VistaMSFlexGrid2, &Grillas::TxtEdit2_KeyDown}, Abierto{form.VistaMSFlexGrid1, &Grillas::txtEdit_KeyDown},
-                          Abierto{form.VistaMSFlexGrid3, &Grillas::txtEdit3_KeyDown}}) {
+  const Abierto editores[] = {{form.VistaMSFlexGrid2, &Grillas::TxtEdit2_KeyDown},
+                              {form.VistaMSFlexGrid1, &Grillas::txtEdit_KeyDown},
+                              {form.VistaMSFlexGrid3, &Grillas::txtEdit3_KeyDown}};
+  for (const Abierto& a : editores) {
     ui::FlexGridEditor* editor = a.vista ? form.EditorDe(*a.vista) : nullptr;
     if (!editor || !editor->isVisible()) continue;
     // Nothing typed into it: the cell keeps the value it was given.
