@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from decimal import ROUND_HALF_UP, Decimal
 
 PLAZO = 30  # seconds: a deadline only a fault reaches
 
@@ -369,6 +370,24 @@ def recorrido(o):
         o.elige_tipo(*tipo)
         bien, fila = tecleada(o, que, keys, esperado, cuenta)
         comprueba(bien, "%s tecleado de corrido: %s" % (que, fila), fallas)
+
+    # The invoice of the order above, loaded from it by its key (F9, the orders of the load-from
+    # toolbar): the picker opens in its name box (Enter, Enter to its search button, Tab into the
+    # list, Home on its first row, the newest, Enter); its dollars converted to pesos (Enter: Sí).
+    # The yerba is below zero since the barcode sale: the supervisor's consent again.
+    # What it saves: the order's price in dollars at the day's rate, to the cent, C0001's 21 % VAT
+    # and 2,5 % perception on that net.
+    precio, cantidad = o.db("select IMPORTE_S_IVA, CANTIDAD from V_MV_CPTEINSUMOS where rtrim(TC) = 'NP' order by rowid desc")[0]
+    tasa = o.db("select Moneda2 from TA_COTIZACION where FECHA_HORA <= ? order by FECHA_HORA desc, ID desc",
+                time.strftime("%Y-%m-%d %H:%M:%S"))[0][0]
+    centavos = lambda x: Decimal(str(x)).quantize(Decimal("0.01"), ROUND_HALF_UP)
+    neto = centavos(Decimal(str(precio)) * Decimal(str(tasa))) * Decimal(str(cantidad))
+    total = float(neto + centavos(neto * Decimal("0.21")) + centavos(neto * Decimal("0.025")))
+    o.elige_tipo("Factura  ", "FACTURA")
+    que = "la factura de la nota de pedido cargada desde su boton"
+    bien, fila = tecleada(o, que, teclas(R, "@C0001", R, "F9", R, R, "Tab", "Home", R, R, "F2", R, R, "F2"),
+                          ("FC", "C0001", total), cuenta, (r"^Requiere Autorizaci", supervisor, []))
+    comprueba(bien, "%s tecleada de corrido: %s, se esperaba %s" % (que, fila, total), fallas)
 
     # The credit note three times in a row, each typed at once. Chosen from the list, its password
     # comes as the list closes (the stream starts with it); after a save it comes at the Enter of
