@@ -3,11 +3,15 @@
 
     teclado.py VENTAS_BINARY {sin-gestor|openbox} WIDTHxHEIGHT
 
-Starts a virtual X screen (Xvfb), optionally the openbox window manager, and `ventas --demo` on a
-fresh demo database; types with xdotool (XTest) the way an operator does, waiting for each
-window by its title, and reads every result back from the database. Each wait is for a
-condition, bounded by a deadline that only a fault reaches."""
+Starts a virtual X screen (Xvfb) with its own session bus, optionally the openbox window manager,
+and `ventas --demo` on a fresh demo database; types with xdotool (XTest) the way an operator does,
+reads what the screen shows through the accessibility bus (as a screen reader does), and reads
+every result back from the database. Each wait is for a condition, bounded by a deadline that only
+a fault reaches."""
 
+import ast
+import hashlib
+import hmac
 import os
 import re
 import shutil
@@ -16,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from decimal import ROUND_HALF_UP, Decimal
 
 PLAZO = 30  # seconds: a deadline only a fault reaches
 
@@ -56,6 +61,7 @@ class Pantalla:
                 self.display = ":" + f.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.lector = Lector(self.env, casa)
         # The program starts once the screen answers, and answers as this one.
         espera(lambda: self.cmd("xdotool", "getdisplaygeometry") == "%d %d" % (ancho, alto), "la pantalla virtual")
         self.gestor = None
@@ -86,6 +92,69 @@ class Pantalla:
             if p:
                 p.terminate()
                 p.wait()
+        if getattr(self, "lector", None):
+            self.lector.cierra()
+
+
+class Lector:
+    """What a screen reader reads: the desktop's own session bus, whose accessibility bus the program
+    publishes its windows on (the toolkit's bridge, always on). A text shown on screen is read back
+    as the supervisor reads it there."""
+
+    def __init__(self, env, casa):
+        corrida = os.path.join(casa, "run")
+        os.makedirs(corrida, mode=0o700, exist_ok=True)
+        # The accessibility bus the session bus starts lives under this desktop's own folder.
+        env["XDG_RUNTIME_DIR"] = corrida
+        salida = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                                env=env, capture_output=True, text=True).stdout.split()
+        self.sesion, self.pid = salida[0], int(salida[1])
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.sesion
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env = env
+        self.bus = None
+
+    def llama(self, *a):
+        return subprocess.run(["gdbus", "call"] + list(a), env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def en(self, destino, ruta, metodo, *args):
+        if self.bus is None:
+            r = self.llama("--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress")
+            self.bus = ast.literal_eval(r)[0]
+        return self.llama("--address", self.bus, "--dest", destino, "--object-path", ruta, "--method", metodo, *args)
+
+    def hijos(self, destino, ruta):
+        # gdbus names the type of an array's first element only.
+        return re.findall(r"\('([^']*)', (?:objectpath )?'([^']*)'\)", self.en(destino, ruta, "org.a11y.atspi.Accessible.GetChildren"))
+
+    def nombre(self, destino, ruta):
+        r = self.en(destino, ruta, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible", "Name")
+        m = re.match(r"^\(<'(.*)'>,\)$", r, re.S)
+        return m.group(1) if m else ""
+
+    def lee(self, titulo, patron):
+        """The first text of the shown window `titulo` that matches `patron` (its match), or None."""
+        for app, raiz in self.hijos("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"):
+            for _, ventana in self.hijos(app, raiz):
+                if not re.search(titulo, self.nombre(app, ventana)):
+                    continue
+                pendientes = [ventana]
+                while pendientes:
+                    nodo = pendientes.pop(0)
+                    m = re.search(patron, self.nombre(app, nodo))
+                    if m:
+                        return m
+                    hijos = self.hijos(app, nodo)
+                    # A list's rows and cells are not where a label is.
+                    if len(hijos) < 40:
+                        pendientes += [h for _, h in hijos]
+        return None
+
+    def cierra(self):
+        try:
+            os.kill(self.pid, 15)
+        except ProcessLookupError:
+            pass
 
 
 class Operador:
@@ -101,6 +170,7 @@ class Operador:
         self.principal = self.ventana(r"^Carga de Comprobantes", plazo=180)
         # What cash box 1 had sold today before the first key: the X's rows and the Z's net sale.
         self.inicio = self.ultimo()
+        self.numeros = {}  # the last number typed in each series (type, point of sale, letter)
         hoy = time.strftime("%Y-%m-%d")
         libro = "from LibroIvaVentas where date(fecha) = ? and trim(IdCajas) = '1'"
         v = self.db("select coalesce(sum(LIVA_TOTAL), 0), count(*) " + libro + " and rtrim(tc) <> 'NC'", hoy)[0]
@@ -149,7 +219,8 @@ class Operador:
         return self.db("select max(rowid) from V_MV_CPTE")[0][0]
 
     def elige_tipo(self, texto, titulo):
-        """Opens the list "CPTE" with a click, types the start of the type's name, Enter."""
+        """Opens the list "CPTE" with a click, types the start of the type's entry, Enter. An entry is
+        the type's name, blanks and its code: "Factura  " is not "Factura por Cuenta y Orden"."""
         antes = set(self.p.ventanas())
         self.p.cmd("xdotool", "mousemove", "--window", self.principal, "300", "70", "click", "1")
         espera(lambda: set(self.p.ventanas()) - antes, "la lista abierta")
@@ -171,6 +242,17 @@ class Operador:
 
 
 R = "Return"
+
+
+def supervisor(o):
+    """The supervisor at "Requiere Autorización": reads the PIN it shows, works its code out with
+    the installation's secret as docs/autorizaciones.md shows, and types his identifier (the demo's
+    SUPERVISOR is 25) and the code's two groups, Enter on each."""
+    m = espera(lambda: o.p.lector.lee(r"^Requiere Autorizaci", r"PIN: (\d{4})-(\d{4})"), "el PIN en pantalla")
+    with open(os.path.join(o.casa, "autorizacion.key"), "rb") as f:
+        d = hmac.new(f.read(), ("%s-%s" % m.groups()).encode(), hashlib.sha256).digest()
+    grupos = ["%04d" % (int.from_bytes(d[i:i + 4], "big") % 10000) for i in (0, 4)]
+    return teclas("@25", R, "@" + grupos[0], R, "@" + grupos[1], R)
 
 
 def teclas(*partes):
@@ -199,6 +281,10 @@ VENTAS = [
      teclas(R, "@C0001", R, "@1001", R, "F2", R, "ctrl+a", "@100", R, "F2", R, "F2", R, R, "F2"), ("FC", "C0001", 1852.5)),
     # A letter in the quantity is not written: 15 of 900.
     ("la cantidad 1b5", teclas(R, "@C0001", R, "@1002", R, "@1b5", R, "F2", R, R, "F2"), ("FC", "C0001", 16672.5)),
+    # Letters alone: their refusal takes the next Enter; the 2 typed after it is still in the open
+    # cell when F2 comes, and F2 confirms it first: 2 of 900.
+    ("las letras abc, su aviso y 2 con F2 en la celda abierta",
+     teclas(R, "@C0001", R, "@1002", R, "@abc", R, R, "@2", "F2", R, R, "F2"), ("FC", "C0001", 2223)),
     # The card's plan cancelled takes its line away; the cash proposed again.
     ("la tarjeta cancelada con Esc y el pago en efectivo",
      teclas(R, "@C0001", R, "@1002", R, "F2", "@04", R, "Escape", R, R, "F2"), ("FC", "C0001", 1111.5)),
@@ -212,6 +298,12 @@ VENTAS = [
     ("el articulo desconocido 99999 y luego 1001",
      teclas(R, "@C0001", R, "@99999", R), ("FC", "C0001", 1852.5),
      (r"^Articulos$", "Escape", teclas(R, "@1001", R, "F2", R, R, "F2"))),
+    # The README's barcode sale: the final consumer, prices with VAT: one yerba, a case of ten of
+    # it, a package of ten sugar. The case takes the yerba below zero (the sales above leave five): the
+    # supervisor's consent comes after the totals window, for the PIN it shows (no one can type it ahead).
+    ("la factura por codigo de barras con la autorizacion del supervisor",
+     teclas(R, "@C9999", R, "@7790001000017", R, R, "@1779000100001", R, R, "@7790002000021", R, R, "F2", R, R, "F2"),
+     ("FC", "C9999", 30855), (r"^Requiere Autorizaci", supervisor, [])),
 ]
 
 # An order asks "Recomendado Por"; neither it nor the quotation takes a payment. Both are kept in
@@ -232,13 +324,14 @@ def comprueba(cond, que, fallas):
 
 def tecleada(o, que, keys, esperado, cuenta, visto=None):
     """Types one sale's stream at once and reads what it saved; `visto`, a window that takes no key
-    typed before it showed, the key pressed once it is seen and the stream typed after it."""
+    typed before it showed (or one whose answer needs what it shows), the key pressed once it is
+    seen (or what works the keys out from the screen) and the stream typed after it."""
     antes = o.ultimo()
     o.flujo(keys)
     try:
         if visto:
             o.ventana(visto[0])
-            o.tecla(visto[1])
+            o.tecla(*(visto[1](o) if callable(visto[1]) else [visto[1]]))
             o.flujo(visto[2])
         espera(lambda: o.ultimo() != antes, "el comprobante grabado")
         # The voucher, not the cash receipt its payment leaves beside it.
@@ -247,11 +340,23 @@ def tecleada(o, que, keys, esperado, cuenta, visto=None):
     except Falla as e:
         print("no grabado:", que, "|", e, "| ventanas:", o.otras(), flush=True)
         raise
-    tc, c, importe = o.db("select rtrim(TC), CUENTA, IMPORTE from V_MV_CPTE where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)[0]
-    bien = (tc, c) == esperado[:2] and (esperado[2] is None or round(importe, 2) == esperado[2])
+    fila, tc, c, importe, clave = o.db("select rowid, rtrim(TC), CUENTA, IMPORTE, IDCOMPROBANTE from V_MV_CPTE "
+                                       "where rowid > ? and rtrim(TC) <> 'CBCT' order by rowid", antes)[0]
+    bien = (tc, c) == esperado[:2] and (esperado[2] is None or round(importe, 2) == esperado[2]) and numerada(o, fila, tc, clave)
     cuenta[0] += 1
     cuenta[1] += bien
-    return bien, (tc, c, importe)
+    return bien, (tc, c, importe, clave)
+
+
+def numerada(o, fila, tc, clave):
+    """The voucher's number is its own in its series (no other voucher holds it) and follows the one
+    typed before it in the same series."""
+    punto, numero, letra = clave[:4], int(clave[4:12]), clave[12:]
+    otros = o.db("select count(*) from V_MV_CPTE where rtrim(TC) = ? and IDCOMPROBANTE = ? and rowid <> ?", tc, clave, fila)[0][0]
+    serie = (tc, punto, letra)
+    anterior = o.numeros.get(serie)
+    o.numeros[serie] = numero
+    return otros == 0 and (anterior is None or numero == anterior + 1)
 
 
 def recorrido(o):
@@ -265,6 +370,24 @@ def recorrido(o):
         o.elige_tipo(*tipo)
         bien, fila = tecleada(o, que, keys, esperado, cuenta)
         comprueba(bien, "%s tecleado de corrido: %s" % (que, fila), fallas)
+
+    # The invoice of the order above, loaded from it by its key (F9, the orders of the load-from
+    # toolbar): the picker opens in its name box (Enter, Enter to its search button, Tab into the
+    # list, Home on its first row, the newest, Enter); its dollars converted to pesos (Enter: Sí).
+    # The yerba is below zero since the barcode sale: the supervisor's consent again.
+    # What it saves: the order's price in dollars at the day's rate, to the cent, C0001's 21 % VAT
+    # and 2,5 % perception on that net.
+    precio, cantidad = o.db("select IMPORTE_S_IVA, CANTIDAD from V_MV_CPTEINSUMOS where rtrim(TC) = 'NP' order by rowid desc")[0]
+    tasa = o.db("select Moneda2 from TA_COTIZACION where FECHA_HORA <= ? order by FECHA_HORA desc, ID desc",
+                time.strftime("%Y-%m-%d %H:%M:%S"))[0][0]
+    centavos = lambda x: Decimal(str(x)).quantize(Decimal("0.01"), ROUND_HALF_UP)
+    neto = centavos(Decimal(str(precio)) * Decimal(str(tasa))) * Decimal(str(cantidad))
+    total = float(neto + centavos(neto * Decimal("0.21")) + centavos(neto * Decimal("0.025")))
+    o.elige_tipo("Factura  ", "FACTURA")
+    que = "la factura de la nota de pedido cargada desde su boton"
+    bien, fila = tecleada(o, que, teclas(R, "@C0001", R, "F9", R, R, "Tab", "Home", R, R, "F2", R, R, "F2"),
+                          ("FC", "C0001", total), cuenta, (r"^Requiere Autorizaci", supervisor, []))
+    comprueba(bien, "%s tecleada de corrido: %s, se esperaba %s" % (que, fila, total), fallas)
 
     # The credit note three times in a row, each typed at once. Chosen from the list, its password
     # comes as the list closes (the stream starts with it); after a save it comes at the Enter of
@@ -342,7 +465,7 @@ def cierres(o, fallas):
 def main():
     programa, gestor, medida = sys.argv[1], sys.argv[2], sys.argv[3]
     ancho, alto = (int(v) for v in medida.split("x"))
-    for herramienta in ("Xvfb", "xdotool") + (("openbox",) if gestor == "openbox" else ()):
+    for herramienta in ("Xvfb", "xdotool", "dbus-daemon", "gdbus") + (("openbox",) if gestor == "openbox" else ()):
         if not shutil.which(herramienta):
             print("falta %s (scripts/setup lo instala)" % herramienta)
             return 1

@@ -150,6 +150,13 @@ void Acciones::UtilKit1_click(const QString& Accion) {
         MensajeOcupado();
         return;
       }
+      // F2 typed before the cell's Enter: the voucher saves what the keys said, or nothing.
+      bool confirmada = true;
+      paso([&] { confirmada = modulo().ModoAutomatico || form.grillas().ConfirmaEditorAbierto(); });
+      if (!confirmada) {
+        Desbloquea();
+        return;
+      }
       Grabar();
       return;  // every way out of the save ends it itself
     } else if (accion == QLatin1String("PLANILLA")) {

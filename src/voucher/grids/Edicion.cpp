@@ -266,6 +266,28 @@ void Grillas::DevuelveEditor(ui::FlexGridView& Grilla) {
   if (editor == form.txtEdit2) form.PicCalc->hide();
 }
 
+bool Grillas::ConfirmaEditorAbierto() {
+  struct Abierto {
+    ui::FlexGridView* vista;
+    void (Grillas::*enter)(int&, int);
+  };
+  const Abierto editores[] = {{form.VistaMSFlexGrid2, &Grillas::TxtEdit2_KeyDown},
+                              {form.VistaMSFlexGrid1, &Grillas::txtEdit_KeyDown},
+                              {form.VistaMSFlexGrid3, &Grillas::txtEdit3_KeyDown}};
+  for (const Abierto& a : editores) {
+    ui::FlexGridEditor* editor = a.vista ? form.EditorDe(*a.vista) : nullptr;
+    if (!editor || !editor->isVisible()) continue;
+    // Nothing typed into it: the cell keeps the value it was given.
+    const bool rechazos = editor == form.txtEdit2 && !estado.TecleadoRechazado.isEmpty();
+    if (!rechazos && editor->text() == a.vista->grid().Text()) continue;
+    estado.mErrorValidacion = false;
+    int tecla = ui::vbKeyReturn;
+    (this->*a.enter)(tecla, 0);
+    if (estado.mErrorValidacion || editor->isVisible()) return false;
+  }
+  return true;
+}
+
 void Grillas::EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int) {
   Q_UNUSED(Editor);
   if (!estado.ModificaArtLuegoDeCargado) return;

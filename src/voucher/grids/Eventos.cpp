@@ -444,8 +444,10 @@ void Grillas::txtEdit_KeyPress(int& KeyAscii) {
 void Grillas::TxtEdit2_KeyPress(int& KeyAscii) {
   if (esCeldaCalculada(form.txtEdit2->DataField())) {
     // Digits, operators and parentheses pass. The Enter that KeyDown already took on to the
-    // next cell leaves the hidden editor alone.
-    if (KeyAscii == ui::vbKeyReturn && form.txtEdit2->isVisible() && estado.TecleadoRechazado.isEmpty()) {
+    // next cell leaves the hidden editor alone, and so does the one it refused: the old value
+    // stays selected for the operator's next keys to replace.
+    if (KeyAscii == ui::vbKeyReturn && form.txtEdit2->isVisible() && estado.TecleadoRechazado.isEmpty() &&
+        !estado.mErrorValidacion) {
       form.txtEdit2->setText(evalua(form.txtEdit2->text()));
     } else if (KeyAscii > 32 && !TeclaDeCalculo(KeyAscii)) {
       // A letter is no arithmetic: not taken into the value, kept for the Enter to answer.

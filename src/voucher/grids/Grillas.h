@@ -38,6 +38,10 @@ class Grillas : public Subsistema {
   void EditKeyCode(ui::FlexGridView& Grilla, QLineEdit& Editor, int KeyCode, int Shift);
   // The editor's text back into its cell and the editor hidden (what the grid's got-focus does).
   void DevuelveEditor(ui::FlexGridView& Grilla);
+  // Before the save leaves the grids for the totals: an open cell holding what the operator typed
+  // is confirmed as its Enter confirms it. False when it is refused (the refusal answered, the
+  // editor left open on its cell): the save must not go on with the cell's old value.
+  bool ConfirmaEditorAbierto();
   void pintaFoco(QLineEdit& Caja);
   // Column 11 and CoefEquivalencia of the current article line.
   void ObtieneCoeficienteEquivalencia();

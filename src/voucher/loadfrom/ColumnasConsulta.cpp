@@ -146,6 +146,12 @@ void PreparaLista(QTreeWidget& lista, ClickPrimeraColumna primera, std::function
   lista.header()->setSectionsClickable(true);
   auto* teclas = new Teclas(&lista, acepta, true);
   lista.installEventFilter(teclas);
+  // The row the keys put the cursor on is the one Enter answers. The list taking the focus by Tab
+  // makes its first row current without selecting it (and Home there moves nothing), so Enter
+  // answered no row and nothing was loaded, without a word.
+  QObject::connect(&lista, &QTreeWidget::currentItemChanged, &lista, [&lista](QTreeWidgetItem* actual) {
+    if (actual && lista.selectedItems().isEmpty()) actual->setSelected(true);
+  });
   lista.viewport()->installEventFilter(teclas);
   QObject::connect(lista.header(), &QHeaderView::sectionClicked, &lista, [&lista, primera](int columna) {
     if (columna == 0 && primera == ClickPrimeraColumna::Ignora) return;

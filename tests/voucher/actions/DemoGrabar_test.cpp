@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "payments/FrmMvVentasTotales.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FlexGridEditor.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -351,4 +353,69 @@ TEST(GrabarDemo, LaVentanaDeTotalesSeCobraConEnterEnterF2) {
             185250);
   EXPECT_EQ(d.dialogs.remaining(), 0);
   d.f.hide();
+}
+
+// F2 typed before the quantity's Enter: the cell's text is confirmed as its Enter confirms it,
+// so the voucher saves what was typed; a refused text stops the save (the old value is never
+// saved in its place). "abc", its refusal answered, then "2": the 2 is what is saved.
+TEST(GrabarDemo, F2ConLaCantidadAbiertaGrabaLoTecleado) {
+  const struct {
+    const char* nombre;
+    std::vector<const char*> teclas;  // typed into the open cell; "\r" is Enter
+    bool rechazo;                     // the letters' refusal comes
+    const char* grabada;              // the quantity saved; nullptr: nothing saved
+  } casos[] = {
+      {"3 sin Enter", {"3"}, false, "3"},
+      {"letras solas", {"abc"}, true, nullptr},
+      {"letras, su Enter, luego 2", {"abc", "\r", "2"}, true, "2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Demo d;
+    ASSERT_TRUE(d.cargado);
+    d.f.estado.pLlamadaInterna = false;
+    d.graba("NUEVO");
+    d.db.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));
+    d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
+    ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+    d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
+    d.caja("CUENTA").setFocus();
+    d.caja("CUENTA").selectAll();
+    teclea(QStringLiteral("C0001"));
+    tecla(Qt::Key_Return);
+    QApplication::processEvents();
+    ui::FlexGrid& g = d.f.MSFlexGrid2;
+    if (g.Rows() < 2) g.setRows(2);
+    g.setRow(1);
+    g.setCol(col::IdArticulo);
+    d.f.VistaMSFlexGrid2->setFocus();
+    teclea(QStringLiteral("1002"));
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(g.Col(), col::Cant);
+    if (c.rechazo)
+      d.dialogs.expectMsgBox().promptContains(QStringLiteral("Debe ingresar un valor numerico en Cant. (no toma \"abc\")"));
+    for (const char* t : c.teclas) {
+      if (QLatin1String(t) == QLatin1String("\r")) tecla(Qt::Key_Return);
+      else teclea(QLatin1String(t));
+    }
+    ASSERT_TRUE(d.f.txtEdit2->isVisible());
+    d.contado = true;
+    if (c.grabada) d.totales();
+    const QString id = d.clave();
+    tecla(Qt::Key_F2);
+    EXPECT_EQ(d.dialogs.remaining(), 0);
+    EXPECT_EQ(d.mostrada, c.grabada ? 1 : 0);
+    const QString cpte = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = ") + vouchertest::lit(id);
+    if (c.grabada) {
+      EXPECT_EQ(d.valor(QStringLiteral("SELECT CAST(SUM(CANTIDAD) AS INTEGER) AS C FROM V_MV_CPTEINSUMOS") + cpte, "C").toInt(),
+                QByteArray(c.grabada).toInt());
+    } else {
+      EXPECT_EQ(d.filas(id), 0);
+      // The refusal leaves the cell open for the operator's next keys, the form ready for F2.
+      EXPECT_TRUE(d.f.txtEdit2->isVisible());
+      EXPECT_FALSE(d.f.estado.mEnProceso);
+      EXPECT_TRUE(d.f.UtilKit1->Listo());
+    }
+    d.f.hide();
+  }
 }

@@ -407,7 +407,7 @@ TEST(EventosGrilla, LaCuentaDeLaCantidadLlegaALaValidacion) {
 }
 
 // Refused by its rule, or given letters alone (answered by the cell itself, naming it), the
-// value leaves the editor open in its cell.
+// value leaves the editor open in its cell; after the letters, with its old value to be typed over.
 TEST(EventosGrilla, UnValorRechazadoDejaElEditorAbiertoEnSuCelda) {
   for (const char* escrito : {"7", "abc"}) {
     SCOPED_TRACE(escrito);
@@ -416,6 +416,8 @@ TEST(EventosGrilla, UnValorRechazadoDejaElEditorAbiertoEnSuCelda) {
     t.validacion.refusaTodo = true;
     t.art().setTextMatrix(0, 8, QStringLiteral("Cant."));
     t.art().setTextMatrix(1, 0, QStringLiteral("1001"));
+    const QString antes = letras ? QStringLiteral("1,00") : QString();
+    t.art().setTextMatrix(1, 8, antes);
     t.enfoca(t.vista(), 1, 8);
     if (letras) t.dialogs.expectMsgBox().promptContains(QStringLiteral("Debe ingresar un valor numerico en Cant. (no toma \"abc\")"));
     t.escribe(t.vista(), QLatin1String(escrito));
@@ -426,8 +428,13 @@ TEST(EventosGrilla, UnValorRechazadoDejaElEditorAbiertoEnSuCelda) {
     EXPECT_EQ(QApplication::focusWidget(), t.f.txtEdit2);
     EXPECT_EQ(t.art().Row(), 1);
     EXPECT_EQ(t.art().Col(), 8);
-    EXPECT_TRUE(t.art().TextMatrix(1, 8).isEmpty());
+    EXPECT_EQ(t.art().TextMatrix(1, 8), antes);
     EXPECT_EQ(t.dialogs.remaining(), 0);
+    // The old value stays selected: the next key typed replaces it.
+    if (letras) {
+      QTest::keyClick(t.f.txtEdit2, Qt::Key_2);
+      EXPECT_EQ(str(t.f.txtEdit2->text()), "2");
+    }
   }
 }
 

@@ -93,6 +93,23 @@ TEST(FrmConsComprobantes, PresupuestosYBusqueda) {
   EXPECT_EQ(p.proveedor, QString());
 }
 
+// By keys alone, as a cashier picks: the list taken by Tab (its first row made current), Home,
+// Enter: the first row is the answer; Down moves to the next.
+TEST(FrmConsComprobantes, ConTeclasLaFilaDelCursorEsLaRespuesta) {
+  for (const bool baja : {false, true}) {
+    SCOPED_TRACE(baja);
+    Picker p;
+    p.consulta("PR/PENDIENTES", "", [&](FrmConsComprobantes& f) {
+      f.ListView1->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return f.ListView1->hasFocus(); }, 5000));
+      QTest::keyClick(f.ListView1, Qt::Key_Home);
+      if (baja) QTest::keyClick(f.ListView1, Qt::Key_Down);
+      QTest::keyClick(f.ListView1, Qt::Key_Return);
+    });
+    EXPECT_EQ(p.respuesta, baja ? QStringLiteral("000100000002P") : QStringLiteral("000100000003P"));
+  }
+}
+
 TEST(FrmConsComprobantes, FilasDeOrdenesPedidosYRemitos) {
   Picker p;
   p.consulta("OT/PENDIENTES", "", [](FrmConsComprobantes& f) {
