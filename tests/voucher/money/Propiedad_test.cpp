@@ -860,6 +860,8 @@ struct DemoTodo : vouchertest::SesionDemo {
       // The total with its currency's sign; a dollar voucher names its currency and rate.
       const QString signo = c.dolares ? QStringLiteral("U$S") : QStringLiteral("$");
       if (s.impreso.signo != signo) mal << QStringLiteral("el signo del total impreso es \"%1\"").arg(s.impreso.signo);
+      for (auto it = s.impreso.signos.cbegin(); it != s.impreso.signos.cend(); ++it)
+        if (it.value() != signo) mal << QStringLiteral("el signo impreso tras \"%1\" es \"%2\"").arg(it.key(), it.value());
       if (c.dolares) {
         if (!s.impreso.moneda.startsWith(QStringLiteral("Dolares"))) mal << QStringLiteral("la moneda impresa es \"%1\"").arg(s.impreso.moneda);
         compara(QStringLiteral("la cotizacion impresa"), s.impreso.cotizacion, v.cotizacion);
