@@ -48,6 +48,10 @@ Money FrmMvVentasTotales::ImporteMenosPorcDto(Money Importe, double PorcDto) {
 void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) {
   carga();
   EstadoTotales& s = estado;
+  s.IvaAlEntrar[0] = pImporteIVA;
+  s.IvaAlEntrar[1] = pImporteIVARec;
+  s.IvaAlEntrar[2] = pImporteIVA2;
+  s.IvaAlEntrar[3] = pImporteIVA3;
   // 1. The general rate and the voucher's card surcharge lines.
   const Money tasaGeneral = importe(data::Cfg(QStringLiteral("PIVA")));
   recargosDeTarjeta();
@@ -305,18 +309,65 @@ void FrmMvVentasTotales::otrosImportes() {
 }
 
 void FrmMvVentasTotales::totalMostrado() {
-  // 13. The total of what the fields show; two hundredths or less keep the total shown.
+  // 13. The total of what the fields show. A run that works a VAT out again (from its net, or from
+  // the lines) may move the total shown by a cent or two (a scale label's price): that total stays,
+  // and the VAT this run moved takes the difference back, so the total is still the sum of its
+  // parts (a total apart from them is refused by the authority). A change of the other amounts,
+  // the discounts or the advance, or a VAT typed, gives the new sum: a discount on a small voucher
+  // moves the total by less than two cents, and it is the discounted total that is due.
+  EstadoTotales& s = estado;
   Money suma;
   for (const char* c : {"NetoGravado", "NetoNoGravado", "ImporteIVA", "ImpIVARec", "ImpIVA2", "ImpIVA3",
                         "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
     suma += importeCampo(QLatin1String(c));
   pTotal = suma;
-  const Money mostrado = importe(TxtTot_Debitos->text());
-  Money diferencia = mostrado - pTotal;
-  if (diferencia < Money()) diferencia = -diferencia;
-  if (diferencia <= Money::fromRaw(200)) pTotal = mostrado;
+  const Money diferencia = s.TotalMostrado - suma;
+  if (s.HayTotalMostrado && !diferencia.isZero() && diferencia.abs() <= Money::fromRaw(200) &&
+      s.PartesDelTotal == partesDelTotal()) {
+    struct Ranura {
+      Money* iva;
+      const char* campo;
+      const char* anterior;
+    };
+    const Ranura ranuras[] = {{&pImporteIVA, "ImporteIVA", "IMPORTEIVA"},
+                              {&pImporteIVARec, "ImpIVARec", "IMPIVAREC"},
+                              {&pImporteIVA2, "ImpIVA2", "IMPIVA2"},
+                              {&pImporteIVA3, "ImpIVA3", "IMPIVA3"}};
+    for (int k = 0; k < 4; ++k) {
+      const Ranura& r = ranuras[k];
+      const Money mostrado = importeCampo(QLatin1String(r.campo));
+      const bool movido = mostrado != importe(formato(s.IvaAlEntrar[k]));
+      if (!movido || mostrado.isZero() || (mostrado + diferencia).isZero() ||
+          (mostrado < Money()) != (mostrado + diferencia < Money()))
+        continue;
+      *r.iva = mostrado + diferencia;
+      s.TextoAnterior[QLatin1String(r.anterior)] = plano(*r.iva);
+      pon(*this, r.campo, formato(*r.iva));
+      pTotal = s.TotalMostrado;
+      break;
+    }
+  }
   pon(*this, "TOTAL", formato(pTotal));
   TxtTot_Debitos->setText(formato(pTotal));
+  recuerdaTotal();
+}
+
+// What the total shown is made of apart from the VAT: the other amounts as shown, the discounts
+// and the advance.
+QString FrmMvVentasTotales::partesDelTotal() {
+  QStringList l;
+  for (const char* c : {"NetoGravado", "NetoNoGravado", "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
+    l << plano(importeCampo(QLatin1String(c)));
+  for (double d : {pDescuento, pDescuento1, pDescuento2, pDescuento3}) l << QString::number(d, 'g', 17);
+  for (double d : PorcMDescuento) l << QString::number(d, 'g', 17);
+  l << plano(pImporteFCAnticipo);
+  return l.join(QLatin1Char('|'));
+}
+
+void FrmMvVentasTotales::recuerdaTotal() {
+  estado.HayTotalMostrado = true;
+  estado.TotalMostrado = importe(TxtTot_Debitos->text());
+  estado.PartesDelTotal = partesDelTotal();
 }
 
 void FrmMvVentasTotales::anticipoEnRotulo() {

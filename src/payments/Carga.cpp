@@ -93,6 +93,7 @@ void FrmMvVentasTotales::cargaConfiguracion(rt::StepRunner& paso) {
   paso([&] { data::ConfiguraFormulario(*this); });
   paso([&] { u.CentraFormulario(*this); });
   paso([&] { s.IntentosSinPago = 0; });
+  paso([&] { s.HayTotalMostrado = false; });
   // 2.
   paso([&] {
     if (u.TextoACurrency(pAlicIVA).isZero()) pAlicIVA = data::Cfg(QStringLiteral("PIVA"));

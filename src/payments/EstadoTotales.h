@@ -38,6 +38,13 @@ struct EstadoTotales {
   rt::Money mImporteTarjeta;
   bool PlanCancelado = false;  // the last card line's plan window was cancelled
   bool mRecalcularIVA = false, mRecalcularIVARec = false, mRecalcularIVA2 = false, mRecalcularIVA3 = false;
+  // The total a run of this window last showed (none before the first run of a load), and what
+  // it was made of apart from the VAT: the other shown amounts, the discounts and the advance.
+  bool HayTotalMostrado = false;
+  rt::Money TotalMostrado;
+  QString PartesDelTotal;
+  // The VAT of each slot (rate 1, additional, 2, 3) as the current run found it.
+  rt::Money IvaAlEntrar[4];
 };
 
 }  // namespace payments

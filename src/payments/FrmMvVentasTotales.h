@@ -260,6 +260,8 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void alicuotasEIva(bool CalcularIVA, rt::Money NG, const rt::Money (&NGk)[3]);
   void otrosImportes();
   void totalMostrado();
+  QString partesDelTotal();
+  void recuerdaTotal();
   void anticipoEnRotulo();
   // validaTotales' rules, in their order: each true when the field was its own.
   struct CampoEnValidacion;

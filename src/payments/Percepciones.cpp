@@ -108,6 +108,7 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
   campo(QStringLiteral("TOTAL"))->setText(common::FmtMoneda(pTotal, -1, false));
   // The payments are asked for this total, not the one before the perceptions changed.
   TxtTot_Debitos->setText(common::FmtMoneda(pTotal, -1, false));
+  recuerdaTotal();
 }
 
 FrmCargaPercepciones& FrmMvVentasTotales::CargaPercepciones() { return FrmCargaPercepciones::instancia(); }

@@ -118,19 +118,54 @@ TEST_F(CalculoTest, TaxedNetOfSeveralRatesIsTheSumOfTheirBases) {
   }
 }
 
-TEST_F(CalculoTest, TotalWithinTwoHundredthsIsKept) {
+// A run that works the VAT out again may move the total a run showed by two hundredths or less:
+// the total stays and that VAT takes the difference back, so the total is still its parts. More
+// than that, a change of the other amounts or of a discount, or a text the window did not write,
+// gives the new sum.
+TEST_F(CalculoTest, TotalShownKeptOnlyThroughTheVatARunMoved) {
   struct Caso {
-    const char* mostrado;
-    const char* total;
-  } casos[] = {{"1210,02", "1210,02"}, {"1209,98", "1209,98"}, {"1210,03", "1210,00"}};
+    const char* que;
+    const char* ivaLineas;  // the VAT handed over, next to the net's 210,00
+    const char* mostrado;   // the total the window shows with it
+    const char* total, *iva;
+  } casos[] = {{"a cent", "210,01", "1210,01", "1210,01", "210,01"},
+               {"two cents", "209,98", "1209,98", "1209,98", "209,98"},
+               {"three cents: the new sum", "210,03", "1210,03", "1210,00", "210,00"}};
   for (const Caso& c : casos) {
     FrmMvVentasTotales& v = nueva();
     venta(v, "1000", "1000");
     v.CalcularTotales(true, true);
     ASSERT_EQ(campo("TOTAL"), "1210,00");
-    v.TxtTot_Debitos->setText(c.mostrado);
+    // The lines' VAT shown, then worked out again from the net.
+    v.pImporteIVA = M2(QLatin1String(c.ivaLineas));
     v.CalcularTotales(true, true);
-    EXPECT_EQ(campo("TOTAL"), c.total) << c.mostrado;
+    ASSERT_EQ(campo("TOTAL"), c.mostrado) << c.que;
+    v.estado.mRecalcularIVA = true;
+    v.CalcularTotales(true, true);
+    EXPECT_EQ(campo("TOTAL"), c.total) << c.que;
+    EXPECT_EQ(campo("ImporteIVA"), c.iva) << c.que;
+    EXPECT_EQ(v.importeCampo("TOTAL"), v.importeCampo("NetoGravado") + v.importeCampo("ImporteIVA")) << c.que;
+  }
+  {
+    // A total written into the box from outside is no total the window showed.
+    FrmMvVentasTotales& v = nueva();
+    venta(v, "1000", "1000");
+    v.CalcularTotales(true, true);
+    v.TxtTot_Debitos->setText(QStringLiteral("1210,02"));
+    v.estado.mRecalcularIVA = true;
+    v.CalcularTotales(true, true);
+    EXPECT_EQ(campo("TOTAL"), "1210,00");
+  }
+  {
+    // A discount on a small sale moves its total by a cent: the discounted total is due.
+    FrmMvVentasTotales& v = nueva();
+    venta(v, "1", "1");
+    v.CalcularTotales(true, true);
+    ASSERT_EQ(campo("TOTAL"), "1,21");
+    v.pDescuento = 1;
+    v.CalcularTotales(true, true);
+    EXPECT_EQ(campo("NetoGravado"), "0,99");
+    EXPECT_EQ(campo("TOTAL"), "1,20");
   }
 }
 

@@ -213,8 +213,11 @@ void Acciones::ValidacionesPrevias(QString& Mensaje, bool& Resultado) {
                 QStringLiteral(" ya fue cargado, vuelva intentarlo cambiando el numero de comprobante");
     }
   }
+  // An electronic voucher is authorised and printed apart from the controller, whatever its type's
+  // print destination says: it may be in another currency.
   const QString destino = form.LblDestinoDefault ? form.LblDestinoDefault->text() : QString();
-  if (destino.left(28) == QLatin1String("Destino: Controlador Fiscal:") && u.TextoALong(estado.MonedaCpte) > 1)
+  if (!modulo().gEsElectronica && destino.left(28) == QLatin1String("Destino: Controlador Fiscal:") &&
+      u.TextoALong(estado.MonedaCpte) > 1)
     Mensaje = QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, deberá elegir la moneda Pesos");
   Resultado = Mensaje.isEmpty();
 }

@@ -127,8 +127,10 @@ bool Acciones::TotalesYPagos() {
 
   const rt::Money Co = t.mTotalCobrado, Cr = t.mTotalCreditos, D = t.mTotalDebitos;
   // What the collected amount (always in pesos) is held against: in a foreign currency the
-  // debit total at the rate, so that a voucher paid exactly is neither refused nor questioned.
-  const rt::Money debitoLocal = extranjera ? D * t.mCotizacion : D;
+  // voucher's total at its rate, so that a voucher paid exactly is neither refused nor questioned.
+  // (The window's debit box turns to pesos once its payments tab is shown, so the box at the rate
+  // would be the total at the rate twice.)
+  const rt::Money debitoLocal = extranjera ? t.mTotal * t.mCotizacion : D;
   const auto corto = [&](bool eliminaRecargo) {
     paso([&] { ui::MsgBox(QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo"), ui::vbInformation, kAviso); });
     if (es(tc, {"TK"}))

@@ -11,6 +11,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexGridView.h"
 #include "totals/clsTotales.h"
+#include "voucher/EstadoVentas.h"
 #include "voucher/FrmMvVentas.h"
 #include "voucher/pricing/Precios.h"
 
@@ -60,7 +61,9 @@ void Cabecera::CargaMonedaCotizacion() {
     estado.MonedaPrecios = estado.MonedaCpte;
   }
 
-  if (form.LblDestinoDefault->text().left(28).compare(QLatin1String("Destino: Controlador Fiscal:"), Qt::CaseInsensitive) == 0 &&
+  // An electronic voucher never goes to the controller, whatever its type's destination says.
+  if (!modulo().gEsElectronica &&
+      form.LblDestinoDefault->text().left(28).compare(QLatin1String("Destino: Controlador Fiscal:"), Qt::CaseInsensitive) == 0 &&
       rt::Val(estado.MonedaCpte) > 1)
     ui::MsgBox(QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, deberá elegir la moneda Pesos"),
                ui::vbInformation, QStringLiteral("Aviso al operador"));

@@ -123,16 +123,16 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
       // the rate of the voucher's day, 1010, each price to the cent (1500 -> 1,49; 2100 -> 2,08).
       {"nota de pedido", "NP", "C0001", {{"1001", "3"}}, false, "X", "4,47", "0,94", "5,41", false, "2"},
       {"presupuesto", "PR", "C0001", {{"1003", "2"}}, false, "X", "4,16", "0,87", "5,03", false, "2"},
-      // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. Net,
-      // VAT and perception rounded one by one add to a cent above the total the totals window
-      // keeps (12067,27): the entry books that cent to the rounding account and still balances,
-      // the VAT book line carries the voucher's total.
       // The rest of the README's table by their codes: the ground coffee at 4 dollars of the rate
       // in force on the voucher's date (1010), the hammer, a kilo of coffee beans.
       {"los demas articulos de la tabla", "FC", "C0001", {{"2001", "1"}, {"3001", "1"}, {"4001", "1"}}, true, "A", "25040",
        "5258,4", "30924,4", true, "1"},
+      // The scale label's 4.200,00 is a price with VAT: 0,52 kg net 3471,07 and 3 x 2100. The
+      // window shows 12067,27 with the VAT of the net (2051,92); its next run takes the lines' VAT,
+      // a cent more, and keeps the total shown: the VAT takes the cent back, so the total is still
+      // its net, VAT and perception, and the entry needs no rounding line.
       {"factura A con la etiqueta de balanza", "FC", "C0001", {{"2012344200000", "1"}, {"1003", "3"}}, true, "A", "9771,07",
-       "2051,93", "12067,27", true, "1"},
+       "2051,92", "12067,27", true, "1"},
   };
   for (const Venta& v : ventas) {
     SCOPED_TRACE(v.nombre);
@@ -170,6 +170,11 @@ TEST(VentasDelReadme, CadaVentaQuedaEnteraConSuIva) {
     EXPECT_EQ(d.valor(QStringLiteral("SELECT Moneda AS V FROM V_MV_CPTE") + cpte).trimmed().toInt(), QByteArray(v.moneda).toInt());
     EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT Importe_S_IVA AS V FROM V_MV_CPTE") + cpte)), importe(v.neto));
     EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT Importe AS V FROM V_MV_CPTE") + cpte)), importe(v.total));
+    // The total is the sum of its parts.
+    EXPECT_EQ(importe(d.valor(QStringLiteral("SELECT COALESCE(NetoGravado, 0) + COALESCE(NetoNoGravado, 0) + COALESCE(ImporteIVA, 0) + "
+                                             "COALESCE(ImporteIVA2, 0) + COALESCE(ImporteIVA3, 0) + COALESCE(importeImpuestosInternos, 0) + "
+                                             "COALESCE(RETIBR_Importe, 0) + COALESCE(RETIVA_Importe, 0) AS V FROM V_MV_CPTE") + cpte)),
+              importe(v.total));
     // Lines: one per article, their totals with VAT and perceptions adding up to the voucher's
     // (each line's VAT rounded by itself: a cent a line at most).
     EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEINSUMOS") + cpte), static_cast<long>(v.lineas.size()));

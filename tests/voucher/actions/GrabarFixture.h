@@ -5,6 +5,7 @@
 // recorded in one list.
 
 #include "common/LineRecord.h"
+#include "platform/helper/ClsUtiles.h"
 #include "platform/runtime/Conversions.h"
 #include "support/ScriptedDialogs.h"
 #include "totals/TotalesFake.h"
@@ -160,6 +161,9 @@ struct Pago {
   QString debitos = QStringLiteral("100");
   QString cobrado = QStringLiteral("100");
   QString creditos = QStringLiteral("0");
+  // The voucher's total as the window accepted it (empty: none handed back); in a foreign
+  // currency the debit box is in pesos once the payments tab has been shown, the total is not.
+  QString total;
   bool pagos = true;     // means of payment entered
   bool acepta = true;
 };
@@ -222,6 +226,7 @@ struct Form : vouchertest::SesionVentas {
         w.setTexto(totals::CajaTotales::TxtTot_Debitos, pago.debitos);
         w.setTexto(totals::CajaTotales::TxtTot_Cobrado, pago.cobrado);
         w.setTexto(totals::CajaTotales::TxtTot_Creditos, pago.creditos);
+        if (!pago.total.isEmpty()) w.pTotal = helper::utiles().TextoACurrency(pago.total);
       };
       return v;
     });

@@ -400,6 +400,15 @@ TEST(ValidacionesPrevias, ElUltimoRechazoEsElMensaje) {
          v.f.estado.MonedaCpte = QStringLiteral("2");
        },
        "Los comprobantes fiscales no se pueden realizar en moneda extranjera, deberá elegir la moneda Pesos"},
+      // An electronic voucher takes its stored type's destination, yet is not printed on the
+      // controller: it may be in dollars.
+      {"ElectronicoEnDolares",
+       [](Previas& v) {
+         v.tipo("EFC", "E-Factura");
+         v.f.LblDestinoDefault->setText(QStringLiteral("Destino: Controlador Fiscal: 1"));
+         v.f.estado.MonedaCpte = QStringLiteral("2");
+       },
+       {}},
   };
   for (const Caso& c : casos) {
     Previas v;

@@ -65,11 +65,13 @@ TEST(TotalesYPagos, ControlesDelCobro) {
       {"FacturaPreguntaSi", "FC", false, "100", "99,89", {kInferior}, ui::vbYes, true, false},
       {"FacturaPreguntaNo", "FC", false, "100", "99,89", {kInferior}, ui::vbNo, false, true},
       {"TicketDosMensajes", "TK", false, "100", "99", {kCorto, kTK}, 0, false, true},
-      {"DolaresCualquierDiferencia", "FC-C", true, "100", "99999,99", {kCorto}, 0, false, false},
-      {"DolaresExcede", "FC-C", true, "100", "100000,01", {kSupera}, 0, false, false},
-      // Paid exactly at the rate: neither refused nor asked about, though the debit total
-      // without the rate is far below.
-      {"DolaresExactoSinPregunta", "FC-C", true, "100", "100000", {}, 0, true, false},
+      // A voucher of 100 dollars: the window's debit box shows its pesos.
+      {"DolaresCualquierDiferencia", "FC-C", true, "100000", "99999,99", {kCorto}, 0, false, false},
+      {"DolaresExcede", "FC-C", true, "100000", "100000,01", {kSupera}, 0, false, false},
+      // Paid exactly at the rate: neither refused nor asked about (the debit box at the rate
+      // again would be a thousand times the sale).
+      {"DolaresExactoSinPregunta", "FC-C", true, "100000", "100000", {}, 0, true, false},
+      {"DolaresFacturaExactaSinPregunta", "FC", true, "100000", "100000", {}, 0, true, false},
   };
   for (const Caso& c : casos) {
     Form v;
@@ -78,6 +80,7 @@ TEST(TotalesYPagos, ControlesDelCobro) {
     recargo(v);
     v.pago.debitos = QLatin1String(c.debitos);
     v.pago.cobrado = QLatin1String(c.cobrado);
+    if (c.dolares) v.pago.total = QStringLiteral("100");
     for (const QString& m : c.mensajes) {
       auto& e = v.dialogs.expectMsgBox().prompt(m).title(QStringLiteral("Aviso al Operador"));
       if (m == kInferior)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -42,14 +43,16 @@ class GeneradorQueGuardaQr : public printing::GeneradorImpresion {
 
 const QString kNumero = QStringLiteral("(-?[0-9][0-9.]*,[0-9]{2})");
 
-// The first amount after `etiqueta` on its line.
-double tras(const QStringList& lineas, const QString& etiqueta, bool* hallado = nullptr) {
-  const QRegularExpression re(QRegularExpression::escape(etiqueta) + QStringLiteral("\\s*") + kNumero);
+// The first amount after `etiqueta` on its line, past the currency sign printed between them
+// (kept in `signos` by the label).
+double tras(const QStringList& lineas, const QString& etiqueta, bool* hallado = nullptr, QMap<QString, QString>* signos = nullptr) {
+  const QRegularExpression re(QRegularExpression::escape(etiqueta) + QStringLiteral("\\s*(?:([^\\s0-9-]\\S*)\\s+)?") + kNumero);
   for (const QString& l : lineas) {
     const auto m = re.match(l);
     if (m.hasMatch()) {
       if (hallado) *hallado = true;
-      return importe(m.captured(1));
+      if (signos) signos->insert(etiqueta, m.captured(1));
+      return importe(m.captured(2));
     }
   }
   if (hallado) *hallado = false;
@@ -139,12 +142,12 @@ Impreso leePdf(const QString& pdf) {
   }
   QStringList lineas = r.texto.split(QLatin1Char('\n'));
   for (QString& l : lineas) l = l.simplified();
-  r.netoGravado = tras(lineas, QStringLiteral("Importe neto gravado: $"));
-  r.netoNoGravado = tras(lineas, QStringLiteral("Importe no gravado: $"));
-  r.percepcionIIBB = tras(lineas, QStringLiteral("Percepción Ingresos Brutos: $"));
-  r.percepcionIVA = tras(lineas, QStringLiteral("Percepción IVA: $"));
-  r.impuestosInternos = tras(lineas, QStringLiteral("Impuestos internos: $"));
-  r.impuestoCombustibles = tras(lineas, QStringLiteral("Impuesto a los combustibles: $"));
+  r.netoGravado = tras(lineas, QStringLiteral("Importe neto gravado:"), nullptr, &r.signos);
+  r.netoNoGravado = tras(lineas, QStringLiteral("Importe no gravado:"), nullptr, &r.signos);
+  r.percepcionIIBB = tras(lineas, QStringLiteral("Percepción Ingresos Brutos:"), nullptr, &r.signos);
+  r.percepcionIVA = tras(lineas, QStringLiteral("Percepción IVA:"), nullptr, &r.signos);
+  r.impuestosInternos = tras(lineas, QStringLiteral("Impuestos internos:"), nullptr, &r.signos);
+  r.impuestoCombustibles = tras(lineas, QStringLiteral("Impuesto a los combustibles:"), nullptr, &r.signos);
   // "TOTAL $ 13.875,00", "TOTAL U$S 13,87": the sign of the voucher's currency, then the total.
   const QRegularExpression total(QStringLiteral("TOTAL (\\S+) ") + kNumero);
   for (const QString& l : lineas) {
@@ -175,8 +178,8 @@ Impreso leePdf(const QString& pdf) {
       r.lineas.push_back({importe(m.captured(2)), m.captured(1).isEmpty() ? 0 : importe(m.captured(1)), importe(m.captured(3)),
                           importe(m.captured(4))});
   }
-  r.ivaContenido = tras(lineas, QStringLiteral("IVA Contenido: $"), &r.transparencia);
-  r.otrosImpuestosNacionales = tras(lineas, QStringLiteral("Otros Impuestos Nacionales Indirectos: $"));
+  r.ivaContenido = tras(lineas, QStringLiteral("IVA Contenido:"), &r.transparencia, &r.signos);
+  r.otrosImpuestosNacionales = tras(lineas, QStringLiteral("Otros Impuestos Nacionales Indirectos:"), nullptr, &r.signos);
   // "IVA 21 % 3.000,00 630,00": the rate, its net, its VAT.
   const QRegularExpression iva(QStringLiteral("^IVA ([0-9]+(?:,[0-9]+)?) % ") + kNumero + QStringLiteral(" ") + kNumero);
   for (const QString& l : lineas) {

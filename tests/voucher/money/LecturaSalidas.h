@@ -18,6 +18,7 @@
 // once (what the program's install does).
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 
 #include <vector>
@@ -38,15 +39,16 @@ struct Impreso {
   QString error;
   QString pdf;    // the file written
   QString texto;  // its text, as pdftotext -layout gives it
-  double netoGravado = 0;    // "Importe neto gravado: $"
-  double netoNoGravado = 0;  // "Importe no gravado: $"
+  double netoGravado = 0;    // "Importe neto gravado: <sign>"
+  double netoNoGravado = 0;  // "Importe no gravado: <sign>"
   std::vector<IvaLeido> iva;  // each "IVA 21 %  <net>  <VAT>" line, in the order printed
-  double percepcionIIBB = 0;        // "Percepción Ingresos Brutos: $"
-  double percepcionIVA = 0;         // "Percepción IVA: $"
-  double impuestosInternos = 0;     // "Impuestos internos: $"
-  double impuestoCombustibles = 0;  // "Impuesto a los combustibles: $"
+  double percepcionIIBB = 0;        // "Percepción Ingresos Brutos: <sign>"
+  double percepcionIVA = 0;         // "Percepción IVA: <sign>"
+  double impuestosInternos = 0;     // "Impuestos internos: <sign>"
+  double impuestoCombustibles = 0;  // "Impuesto a los combustibles: <sign>"
   double total = 0;                 // "TOTAL $" (or the voucher's currency sign)
   QString signo;                    // the sign printed beside the total: "$", "U$S"
+  QMap<QString, QString> signos;    // the sign printed after each amount label found ("Importe neto gravado:")
   QString moneda;                   // a voucher in another currency: "Moneda: <name> (<sign>)"
   double cotizacion = 0;            // its "- Cotización: <rate>"
   // The article lines as printed: quantity, the discount (0 when none), price and amount.
@@ -55,8 +57,8 @@ struct Impreso {
   };
   std::vector<Linea> lineas;
   bool transparencia = false;       // the consumer block (letter B) is printed
-  double ivaContenido = 0;          // its "IVA Contenido: $"
-  double otrosImpuestosNacionales = 0;  // its "Otros Impuestos Nacionales Indirectos: $"
+  double ivaContenido = 0;          // its "IVA Contenido: <sign>"
+  double otrosImpuestosNacionales = 0;  // its "Otros Impuestos Nacionales Indirectos: <sign>"
   QString suPago;    // the payment footer from "Su pago:" on (empty when none)
   QString enLetras;  // the amount in words, after "Son:"
 };
