@@ -306,17 +306,13 @@ TEST(GrabarDemo, UnaFacturaTecleadaYGrabadaConF2) {
   d.f.hide();
 }
 
-// The totals window typed as the README has it: it opens with the focus on the payment code box,
-// so Enter takes the proposed cash code, Enter the proposed whole total (the line "01 Caja"),
-// and F2 saves under the number the header showed. (On an X display the window came up with no
-// focused control, its load having asked for the focus while it was hidden; run it there too.)
-TEST(GrabarDemo, LaVentanaDeTotalesSeCobraConEnterEnterF2) {
-  Demo d;
-  ASSERT_TRUE(d.cargado);
-  d.f.estado.pLlamadaInterna = false;
-  d.graba("NUEVO");
+namespace {
+
+// An invoice to C0001 dated 15/03/2024 with `articulo` typed in the first row and its Enter
+// pressed, as the operator types them; false when the form did not come up.
+bool facturaConArticulo(Demo& d, const char* articulo) {
   d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-  ASSERT_TRUE(vouchertest::muestraActivo(d.f));
+  if (!vouchertest::muestraActivo(d.f)) return false;
   d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
   d.caja("CUENTA").setFocus();
   d.caja("CUENTA").selectAll();
@@ -328,8 +324,24 @@ TEST(GrabarDemo, LaVentanaDeTotalesSeCobraConEnterEnterF2) {
   g.setRow(1);
   g.setCol(col::IdArticulo);
   d.f.VistaMSFlexGrid2->setFocus();
-  teclea(QStringLiteral("1001"));
+  teclea(QString::fromLatin1(articulo));
   tecla(Qt::Key_Return);
+  return true;
+}
+
+}  // namespace
+
+// The totals window typed as the README has it: it opens with the focus on the payment code box,
+// so Enter takes the proposed cash code, Enter the proposed whole total (the line "01 Caja"),
+// and F2 saves under the number the header showed. (On an X display the window came up with no
+// focused control, its load having asked for the focus while it was hidden; run it there too.)
+TEST(GrabarDemo, LaVentanaDeTotalesSeCobraConEnterEnterF2) {
+  Demo d;
+  ASSERT_TRUE(d.cargado);
+  d.f.estado.pLlamadaInterna = false;
+  d.graba("NUEVO");
+  ASSERT_TRUE(facturaConArticulo(d, "1001"));
+  ui::FlexGrid& g = d.f.MSFlexGrid2;
   const QString id = d.clave();
   ASSERT_EQ(str(id), "000100000004A");
   std::string focoAlAbrir, lineaCaja;
@@ -376,21 +388,8 @@ TEST(GrabarDemo, F2ConLaCantidadAbiertaGrabaLoTecleado) {
     d.f.estado.pLlamadaInterna = false;
     d.graba("NUEVO");
     d.db.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));
-    d.f.CmbTC->setCurrentIndex(d.f.tipos().ObtieneIndexTC(QStringLiteral("FC")));
-    ASSERT_TRUE(vouchertest::muestraActivo(d.f));
-    d.caja("Fecha").setText(QStringLiteral("15/03/2024"));
-    d.caja("CUENTA").setFocus();
-    d.caja("CUENTA").selectAll();
-    teclea(QStringLiteral("C0001"));
-    tecla(Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(facturaConArticulo(d, "1002"));
     ui::FlexGrid& g = d.f.MSFlexGrid2;
-    if (g.Rows() < 2) g.setRows(2);
-    g.setRow(1);
-    g.setCol(col::IdArticulo);
-    d.f.VistaMSFlexGrid2->setFocus();
-    teclea(QStringLiteral("1002"));
-    tecla(Qt::Key_Return);
     ASSERT_EQ(g.Col(), col::Cant);
     if (c.rechazo)
       d.dialogs.expectMsgBox().promptContains(QStringLiteral("Debe ingresar un valor numerico en Cant. (no toma \"abc\")"));
