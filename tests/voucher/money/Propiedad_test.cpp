@@ -347,9 +347,6 @@ Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::
   const bool descuentos = true;
   while (static_cast<int>(v.lineas.size()) < n) {
     const Articulo& a = kArticulos[std::uniform_int_distribution<size_t>(0, std::size(kArticulos) - 1)(g)];
-    // A line's internal taxes are not taken to a voucher's currency (a dollar voucher charges the
-    // beer's 96 pesos a unit as dollars): left out of the dollar shapes until they are.
-    if (a.interno != 0 && (v.dolares || clase.pedido)) continue;
     if (!a.exento && std::find(tasas.begin(), tasas.end(), a.tasa) == tasas.end()) {
       if (tasas.size() == 3) continue;
       tasas.push_back(a.tasa);
@@ -415,7 +412,11 @@ Reckon reckonVoucher(const Voucher& v) {
     if (v.convertida > 0) lista = amt(centavos(enPesos / v.convertida) * v.convertida);
     const double precio = l.descuento > 0 ? lista - porcentaje(lista, l.descuento) : lista;
     const double importe = amt(precio * l.cantidad);
-    r.interno += amt(l.a->interno * l.cantidad);
+    // The internal taxes are pesos: at the voucher's rate, to the ten-thousandth (an order's
+    // dollars converted: that figure times the rate again).
+    double interno = v.cotizacion != 1 ? amt(l.a->interno / v.cotizacion) : l.a->interno;
+    if (v.convertida > 0) interno = amt(amt(l.a->interno / v.convertida) * v.convertida);
+    r.interno += amt(interno * l.cantidad);
     if (l.a->exento || exportacion) {
       r.netoNoGravado += importe;
       continue;
