@@ -364,9 +364,7 @@ Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::
   // The save holds each line's discount and the voucher's together to that maximum.
   double mayor = 0;
   for (const LineaD& l : v.lineas) mayor = std::max(mayor, l.descuento);
-  // A window discount on a dollar voucher paid in cash: the save finds the pesos the payments tab
-  // asked for short of (or above) the total at its rate. Left out until that is mended.
-  if (std::uniform_int_distribution<int>(0, 3)(g) == 0 && descuentos && !(v.dolares && clase.contadoDolares)) {
+  if (std::uniform_int_distribution<int>(0, 3)(g) == 0 && descuentos) {
     v.descuentoTexto = QLatin1String(kGlobales[std::uniform_int_distribution<size_t>(0, std::size(kGlobales) - 1)(g)]);
     v.descuento = QString(v.descuentoTexto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     if (v.descuento + mayor > 10) v.descuento = 0, v.descuentoTexto.clear();
@@ -1250,6 +1248,8 @@ TEST(PropiedadDinero, LosComprobantesEnDolaresGuardanImprimenYEnvianSuCotizacion
                                    // total shown, 0,33 against parts of 0,32
       {30091, "EFC A C0001 USD"},  // 2,5 % off 1,00: the discounted total moved by 0,02 and the total shown was kept,
                                    // apart from its parts (the service refused it, 10048)
+      {30041, "EFC A C0002 USD"},         // 1,19 x 1,125 = 1,33875 rounded from the binary product, 1,3387:
+      {30081, "FC A C0002 USD contado"},  // its rate's base a cent under, and the total with it
   };
   corre(d, kClasesDolares, std::size(kClasesDolares), vistas);
 }
