@@ -348,8 +348,19 @@ void FrmMvVentasTotales::totalMostrado() {
     }
   }
   pon(*this, "TOTAL", formato(pTotal));
-  TxtTot_Debitos->setText(formato(pTotal));
+  debitosDelTotal();
   recuerdaTotal();
+}
+
+void FrmMvVentasTotales::debitosDelTotal() {
+  // In another currency the payments tab, once shown, asks for pesos: a total moved afterwards (a
+  // discount typed, a perception worked again) is asked for at the rate too, not in dollars.
+  if (pCotizacion > Money::fromUnits(1) && pTotalCobrarComanda > Money()) {
+    pTotalCobrarComanda = pTotal * pCotizacion;
+    TxtTot_Debitos->setText(formato(pTotalCobrarComanda));
+  } else {
+    TxtTot_Debitos->setText(formato(pTotal));
+  }
 }
 
 // What the total shown is made of apart from the VAT: the other amounts as shown, the discounts

@@ -262,6 +262,9 @@ class FrmMvVentasTotales : public QDialog, public totals::VentanaTotales {
   void totalMostrado();
   QString partesDelTotal();
   void recuerdaTotal();
+  // The debit box after the total moved: the total, or at the rate once the payments tab of a
+  // voucher in another currency asked for pesos.
+  void debitosDelTotal();
   void anticipoEnRotulo();
   // validaTotales' rules, in their order: each true when the field was its own.
   struct CampoEnValidacion;

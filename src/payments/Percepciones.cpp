@@ -107,7 +107,7 @@ void FrmMvVentasTotales::RecalculaPercepcion(bool ForzarRecalcular) {
     pTotal += importeCampo(QLatin1String(c));
   campo(QStringLiteral("TOTAL"))->setText(common::FmtMoneda(pTotal, -1, false));
   // The payments are asked for this total, not the one before the perceptions changed.
-  TxtTot_Debitos->setText(common::FmtMoneda(pTotal, -1, false));
+  debitosDelTotal();
   recuerdaTotal();
 }
 

@@ -221,21 +221,7 @@ namespace {
 // (at most four decimals) is worked in decimal: 2,97 at 2,5 % is 0,07425, an exact half, 0,0742,
 // where the binary product reads 0,07425000000000001 and would round up. Any other percentage
 // (one worked out of an amount) goes through the binary product as before.
-Money porcentajeDe(Money importe, double porc) {
-  const double escalado = porc * 10000;
-  const double entero = std::nearbyint(escalado);
-  if (std::fabs(escalado - entero) > 1e-6 || std::fabs(entero) > 1e12) return Money::fromDouble(importe.toDouble() * porc / 100);
-  const __int128 n = static_cast<__int128>(importe.raw()) * static_cast<int64_t>(entero);
-  constexpr __int128 d = 1000000;  // the percentage's four decimals and the hundred
-  __int128 q = n / d;
-  const __int128 r = n % d;
-  const __int128 dos = (r < 0 ? -r : r) * 2;
-  if (dos > d || (dos == d && (q % 2 != 0))) q += n < 0 ? -1 : 1;
-  // Beyond an amount's range the binary road raises the overflow.
-  if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min())
-    return Money::fromDouble(importe.toDouble() * porc / 100);
-  return Money::fromRaw(static_cast<int64_t>(q));
-}
+Money porcentajeDe(Money importe, double porc) { return importe.timesTyped(porc, 100); }
 
 }  // namespace
 

@@ -24,7 +24,9 @@ namespace CO = common::ColOtroConcepto;
 
 namespace {
 
-// amt(x): a product or quotient worked in double, back to an amount half to even.
+// amt(x): a product or quotient worked in double, back to an amount half to even. An amount
+// times the line's quantity is worked in decimal instead (`Money::timesTyped`): the line's
+// amount is the decimal product rounded once.
 inline Money amt(double x) { return Money::fromDouble(x); }
 
 // Blanks only, as the old Trim saw them.
@@ -273,10 +275,10 @@ struct clsTotales::Pasadas::LineaEnCurso {
   void pasoImportes() {
     p.paso_([&] {
       const Money extra = imp(CA::AuxRedondeoLinea, &LineaArticuloLeida::extra);
-      const Money pq = usa() ? leida.precioPorCant : amt(precio.toDouble() * cantidad);
-      const Money it = p.t.internalTaxTotal + (usa() ? leida.impuestoPorCant : amt(impuesto.toDouble() * cantidad));
+      const Money pq = usa() ? leida.precioPorCant : precio.timesTyped(cantidad);
+      const Money it = p.t.internalTaxTotal + (usa() ? leida.impuestoPorCant : impuesto.timesTyped(cantidad));
       const Money ft =
-          p.t.fuelTaxTotal + (usa() ? leida.itcPorCant : amt(imp(CA::ITC, &LineaArticuloLeida::itc).toDouble() * cantidad));
+          p.t.fuelTaxTotal + (usa() ? leida.itcPorCant : imp(CA::ITC, &LineaArticuloLeida::itc).timesTyped(cantidad));
       const Money ex = p.t.articleExtraTotal + extra;
       const Money gt = p.t.grossTotal + pq + extra;
       const Money at = p.t.articleAmountTotal + pq + extra;
@@ -307,7 +309,7 @@ struct clsTotales::Pasadas::LineaEnCurso {
       } else if (correccionPosible && !(descuento > 0)) {
         // The price shown holds the VAT: the net is taken out of it, so that net and VAT add
         // up to what the line shows.
-        const Money brutoLinea = amt(unitario.toDouble() * cantidad);
+        const Money brutoLinea = unitario.timesTyped(cantidad);
         if (std::fabs((neto + iva - brutoLinea).toDouble()) > 0.001 && tasa > 0) {
           neto = amt(unitario.toDouble() * cantidad / (tasa / 100 + 1));
           iva = brutoLinea - neto;
@@ -352,8 +354,8 @@ struct clsTotales::Pasadas::LineaEnCurso {
     leida.ivaLinea = ivaBruto;
     leida.recargoLinea = recargoBruto;
     leida.precioPorCant = precioPorCant;
-    leida.impuestoPorCant = amt(impuesto.toDouble() * cantidad);
-    leida.itcPorCant = amt(leida.itc.toDouble() * cantidad);
+    leida.impuestoPorCant = impuesto.timesTyped(cantidad);
+    leida.itcPorCant = leida.itc.timesTyped(cantidad);
     leida.netoFinal = netoLinea;
     leida.ivaFinal = ivaLinea;
     leida.recargoFinal = recargoLinea;
@@ -706,13 +708,13 @@ bool clsTotales::escribeLineaArticulo(ui::FlexGrid& g, long Linea, QString& Letr
     if (letraB && !EsExentoDeIvaArticulos && !mPreciosFinalesNeto) {
       // Prices shown with VAT: the line's discount carries VAT at the line's rate.
       paso([&] {
-        const Money descLinea = amt(descuento.toDouble() * cantidad);
+        const Money descLinea = descuento.timesTyped(cantidad);
         pon(CA::AuxImporteDescuentoArticulo, celda::textoImporte(ImporteConIva(descLinea, exento ? 0 : tasa)));
       });
       paso([&] {
         const Money unit = importe(celdaTexto(CA::Importe));
         if (!descuento.isZero())
-          pon(CA::Total, celda::textoImporte(amt(unit.toDouble() * cantidad) -
+          pon(CA::Total, celda::textoImporte(unit.timesTyped(cantidad) -
                                              importe(celdaTexto(CA::AuxImporteDescuentoArticulo))));
         else
           pon(CA::Total, celda::textoDoble(unit.toDouble() * cantidad));
@@ -734,8 +736,8 @@ bool clsTotales::escribeLineaArticulo(ui::FlexGrid& g, long Linea, QString& Letr
     }
     paso([&] {
       const Money total = importe(celdaTexto(CA::Total)) +
-                          amt(importe(celdaTexto(CA::Impuestos)).toDouble() * cantidad) +
-                          amt(importe(celdaTexto(CA::ITC)).toDouble() * cantidad);
+                          importe(celdaTexto(CA::Impuestos)).timesTyped(cantidad) +
+                          importe(celdaTexto(CA::ITC)).timesTyped(cantidad);
       pon(CA::TotalFinal, common::FmtMoneda(total, modo, false));
     });
     paso([&] {

@@ -129,6 +129,29 @@ TEST_F(CargaTest, ExchangeRateOnThePaymentsTab) {
   }
 }
 
+// A voucher in another currency whose payments tab asked for pesos: a discount typed afterwards
+// asks for the discounted total at the rate, not for that total in the voucher's currency.
+TEST_F(CargaTest, ADiscountAfterThePaymentsTabAsksForPesos) {
+  FrmMvVentasTotales& v = nueva();
+  v.pNetoGravado = M("100");
+  v.pNetoGravado1 = M("100");
+  v.pAlicIVA = "21";
+  v.pImporteIVA = M("21");
+  v.pParcial = M("100");
+  v.pCotizacion = M("1.5");
+  v.MSFlexGrid2();
+  ASSERT_EQ(v.pTotalCobrarComanda, M("181.5"));
+  v.SSTab1->setCurrentIndex(0);
+  v.setTextoCampo("PorcentDescuento", "10");
+  v.pDescuento = 10;
+  v.CalcularTotales(true, true);
+  EXPECT_EQ(M2(campo("TOTAL")), M("108.9"));
+  EXPECT_EQ(v.pTotalCobrarComanda, M("163.35"));
+  EXPECT_EQ(M2(v.TxtTot_Debitos->text()), M("163.35"));
+  v.SSTab1->setCurrentIndex(1);
+  EXPECT_EQ(M2(v.TxtTot_Debitos->text()), M("163.35"));
+}
+
 TEST_F(CargaTest, HiddenPaymentsTabOpensOnTheTotals) {
   FrmMvVentasTotales& v = nueva();
   v.pNoHabilitarMediosDePago = true;

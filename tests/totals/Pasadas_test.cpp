@@ -205,6 +205,10 @@ TEST_F(PasadasTest, ArticleAmountsAndTaxes) {
        "0", "0", "0", "0", "0", "0"},
       {"thousands", {articulo("1", "1.234,5", "1.234,5", "21")}, false,
        "1234.5", "0", "259.245", "0", "0", "1234.5"},
+      // 1,19 x 1,125 is 1,33875: the decimal product rounds to the even 1,3388 (the binary one
+      // reads 1,33874999... and gave 1,3387), the amount and its internal taxes alike
+      {"quantity on a half", {articulo("1,125", "1,19", "1,19", "21", {{CA::AuxEsExento, " 1"}, {CA::Impuestos, "1,19"}})},
+       false, "0", "1.3388", "0", "1.3388", "0", "1.3388"},
   };
   for (const Case& c : cases) {
     const RunningTotals r = articulos(c.lineas, "A", c.exIva);

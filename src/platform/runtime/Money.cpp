@@ -89,6 +89,17 @@ Money Money::operator*(Money o) const {
 
 Money Money::operator*(double factor) const { return fromDouble(toDouble() * factor); }
 
+Money Money::timesTyped(double factor, int divisor) const {
+  const auto binario = [&] { return fromDouble(toDouble() * factor / divisor); };
+  const double escalado = factor * kScale;
+  const double entero = std::nearbyint(escalado);
+  if (divisor <= 0 || std::fabs(escalado - entero) > 1e-6 || std::fabs(entero) > 1e12) return binario();
+  const __int128 q = divRoundHalfEven(static_cast<__int128>(raw_) * static_cast<int64_t>(entero),
+                                      static_cast<__int128>(kScale) * divisor);
+  if (q > INT64_MAX || q < INT64_MIN) return binario();
+  return fromRaw(static_cast<int64_t>(q));
+}
+
 Money Money::operator/(double divisor) const {
   if (divisor == 0) throw RuntimeError(kErrDivisionByZero, QStringLiteral("División por cero"));
   return fromDouble(toDouble() / divisor);

@@ -43,6 +43,12 @@ class Money {
   // Products and quotients with a double: worked in double, rounded back half to even.
   Money operator*(double factor) const;
   Money operator/(double divisor) const;
+  // This amount times a factor typed with at most four decimals (a quantity, a percentage),
+  // over `divisor` (100 for a percentage): worked on those decimals and rounded half to even
+  // once, so 1,19 x 1,125 is 1,33875 and rounds to 1,3388 where the binary product reads
+  // 1,33874999... and would round down. A factor with more decimals, or a product beyond an
+  // amount's range, is worked in double as `toDouble() * factor / divisor`.
+  Money timesTyped(double factor, int divisor = 1) const;
   // Division of two amounts as the old runtime does it: in double; a zero divisor raises.
   double operator/(Money o) const;
 

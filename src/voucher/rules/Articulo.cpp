@@ -59,6 +59,21 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
 
   double tasa = 0;
   rt::Money costo;
+  // The master's per-unit taxes (internal taxes, fuel tax) are pesos: a voucher in another
+  // currency charges them at its rate, as it does its prices (96 pesos of a beer are not 96
+  // dollars). Without a rate they stay as they are.
+  const auto enMonedaCpte = [&](const QString& texto) {
+    if (rt::Val(estado.MonedaCpte) <= 1) return texto;
+    const rt::Money impuesto = u.TextoACurrency(texto);
+    if (impuesto.isZero()) return texto;
+    rt::Money cotizacion = estado.CotizacionCpte;
+    if (!(cotizacion > rt::Money())) {
+      QString moneda = estado.MonedaCpte, fecha = form.TextoCaja("fecha");
+      cotizacion = lookup::ObtieneCotizacion(moneda, fecha);
+    }
+    if (!(cotizacion > rt::Money())) return texto;
+    return rt::CStr(rt::Value(rt::Money::fromDouble(impuesto.toDouble() / cotizacion.toDouble())));
+  };
   common::StepRunner paso(QStringLiteral("AsignaRSArtic"));
   paso.ejecuta([&] {
     // 1. The rate that takes VAT out of a VAT-inclusive cost: the general one for an article
@@ -74,8 +89,8 @@ void Reglas::AsignaRSArtic(db::Recordset& LrcsTemp, const QString& CondicionIvaE
       pon(col::AuxTipoCoeficiente, QStringLiteral("*"));
     });
     paso([&] {
-      pon(col::Impuestos, db::fieldText(rs, "Impuestos"));
-      pon(col::ITC, db::fieldText(rs, "iTc"));
+      pon(col::Impuestos, enMonedaCpte(db::fieldText(rs, "Impuestos")));
+      pon(col::ITC, enMonedaCpte(db::fieldText(rs, "iTc")));
       pon(col::AuxEsExento, marcaArt(rs, QStringLiteral("Exento")));
       pon(col::CodProveedor, db::fieldText(rs, "codigoArtProveedor"));
     });

@@ -52,6 +52,31 @@ TEST(Money, ProductsWithDoublesInOrderWritten) {
   EXPECT_EQ(Money::fromRaw(-826446).toPlainString(), QStringLiteral("-82.6446"));
 }
 
+TEST(Money, TimesATypedFactorRoundsTheDecimalProduct) {
+  struct Caso {
+    const char* importe;
+    double factor;
+    int divisor;
+    const char* resultado;
+  };
+  const Caso casos[] = {
+      {"1.19", 1.125, 1, "1.3388"},      // 1,33875: binary 1,33874999... would give 1,3387
+      {"1.17", 1.125, 1, "1.3162"},      // 1,31625: the even digit stays
+      {"-1.19", 1.125, 1, "-1.3388"},
+      {"2.97", 2.5, 100, "0.0742"},      // 0,07425 to the even, binary would round up
+      {"1.19", 1.1251, 1, "1.3389"},     // not on a half: as the binary product
+      {"100", 1.0 / 3, 1, "33.3333"},    // more than four decimals: worked in double
+      {"100", 1.0 / 3, 100, "0.3333"},
+  };
+  for (const Caso& c : casos) {
+    const Money m = Money::fromDouble(QString::fromLatin1(c.importe).toDouble());
+    EXPECT_EQ(m.timesTyped(c.factor, c.divisor).toPlainString(),
+              Money::fromDouble(QString::fromLatin1(c.resultado).toDouble()).toPlainString())
+        << c.importe << " x " << c.factor;
+  }
+  EXPECT_THROW((void)Money::max().timesTyped(2), rt::RuntimeError);
+}
+
 TEST(Money, PlainTextAtTheEdges) {
   const std::pair<int64_t, const char*> casos[] = {
       {0, "0.0000"},          {1, "0.0001"},          {-1, "-0.0001"}, {10000, "1.0000"},

@@ -347,9 +347,6 @@ Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::
   const bool descuentos = true;
   while (static_cast<int>(v.lineas.size()) < n) {
     const Articulo& a = kArticulos[std::uniform_int_distribution<size_t>(0, std::size(kArticulos) - 1)(g)];
-    // A line's internal taxes are not taken to a voucher's currency (a dollar voucher charges the
-    // beer's 96 pesos a unit as dollars): left out of the dollar shapes until they are.
-    if (a.interno != 0 && (v.dolares || clase.pedido)) continue;
     if (!a.exento && std::find(tasas.begin(), tasas.end(), a.tasa) == tasas.end()) {
       if (tasas.size() == 3) continue;
       tasas.push_back(a.tasa);
@@ -367,9 +364,7 @@ Voucher generaVoucher(unsigned semilla, const Clase& clase, int maxLineas, std::
   // The save holds each line's discount and the voucher's together to that maximum.
   double mayor = 0;
   for (const LineaD& l : v.lineas) mayor = std::max(mayor, l.descuento);
-  // A window discount on a dollar voucher paid in cash: the save finds the pesos the payments tab
-  // asked for short of (or above) the total at its rate. Left out until that is mended.
-  if (std::uniform_int_distribution<int>(0, 3)(g) == 0 && descuentos && !(v.dolares && clase.contadoDolares)) {
+  if (std::uniform_int_distribution<int>(0, 3)(g) == 0 && descuentos) {
     v.descuentoTexto = QLatin1String(kGlobales[std::uniform_int_distribution<size_t>(0, std::size(kGlobales) - 1)(g)]);
     v.descuento = QString(v.descuentoTexto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     if (v.descuento + mayor > 10) v.descuento = 0, v.descuentoTexto.clear();
@@ -415,7 +410,11 @@ Reckon reckonVoucher(const Voucher& v) {
     if (v.convertida > 0) lista = amt(centavos(enPesos / v.convertida) * v.convertida);
     const double precio = l.descuento > 0 ? lista - porcentaje(lista, l.descuento) : lista;
     const double importe = amt(precio * l.cantidad);
-    r.interno += amt(l.a->interno * l.cantidad);
+    // The internal taxes are pesos: at the voucher's rate, to the ten-thousandth (an order's
+    // dollars converted: that figure times the rate again).
+    double interno = v.cotizacion != 1 ? amt(l.a->interno / v.cotizacion) : l.a->interno;
+    if (v.convertida > 0) interno = amt(amt(l.a->interno / v.convertida) * v.convertida);
+    r.interno += amt(interno * l.cantidad);
     if (l.a->exento || exportacion) {
       r.netoNoGravado += importe;
       continue;
@@ -1249,6 +1248,8 @@ TEST(PropiedadDinero, LosComprobantesEnDolaresGuardanImprimenYEnvianSuCotizacion
                                    // total shown, 0,33 against parts of 0,32
       {30091, "EFC A C0001 USD"},  // 2,5 % off 1,00: the discounted total moved by 0,02 and the total shown was kept,
                                    // apart from its parts (the service refused it, 10048)
+      {30041, "EFC A C0002 USD"},         // 1,19 x 1,125 = 1,33875 rounded from the binary product, 1,3387:
+      {30081, "FC A C0002 USD contado"},  // its rate's base a cent under, and the total with it
   };
   corre(d, kClasesDolares, std::size(kClasesDolares), vistas);
 }

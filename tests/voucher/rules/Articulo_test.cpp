@@ -140,6 +140,29 @@ TEST(AsignaRSArtic, CopiaElRegistroEnLaLinea) {
   EXPECT_EQ(t.cabecera.familias, QStringList{QStringLiteral("FI01")});
 }
 
+// The master's internal and fuel taxes are pesos: a voucher in dollars takes them at its own
+// rate (at the day's when it holds none); a voucher in pesos as they are.
+TEST(AsignaRSArtic, LosImpuestosPorUnidadALaCotizacionDelComprobante) {
+  struct Caso {
+    const char* moneda;
+    int cotizacion;
+    const char* impuestos, *itc;
+  } casos[] = {
+      {"1", 0, "96", "9"},
+      {"2", 1200, "0,08", "0,0075"},
+      {"2", 0, "0,096", "0,009"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.moneda) + " a " + std::to_string(k.cotizacion));
+    FormArticulo t(articulo(QStringLiteral("Impuestos, iTc, Moneda, TasaIVA, Exento, COSTO"), QStringLiteral("96, 9, '1', 21, 0, 0")));
+    t.f.estado.MonedaCpte = QLatin1String(k.moneda);
+    t.f.estado.CotizacionCpte = rt::Money::fromUnits(k.cotizacion);
+    t.asigna();
+    EXPECT_EQ(str(t.c(42)), k.impuestos);
+    EXPECT_EQ(str(t.c(95)), k.itc);
+  }
+}
+
 TEST(AsignaRSArtic, LotesAutomaticos) {
   struct Caso {
     const char* nombre;
