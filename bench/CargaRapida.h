@@ -17,8 +17,9 @@ namespace benchdemo {
 
 namespace col = common::ColArticulo;
 
-// The form with `lineas` priced lines and the quick-entry bar on the header's values.
-inline void preparaForm(voucher::FrmMvVentas& form, int lineas) {
+// An invoice A in pesos of a registered company (21 %), its header's values typed, codes read as
+// barcodes.
+inline void cabeceraDeFactura(voucher::FrmMvVentas& form) {
   form.estado.CondicionIVAEmpresa = QStringLiteral("1");
   form.estado.PIVA = 21;
   form.estado.MonedaCpte = QStringLiteral("1");
@@ -29,6 +30,11 @@ inline void preparaForm(voucher::FrmMvVentas& form, int lineas) {
   for (const auto& [campo, valor] : {std::pair{"CONDICIONIVA", "1"}, {"CLASEPR", "1"}, {"IDLISTA", "1"}, {"Fecha", "15/03/2024"},
                                      {"IdDeposito", "   1"}, {"LETRA", "A"}})
     form.CampoCabecera(QLatin1String(campo))->setText(QLatin1String(valor));
+}
+
+// The form with `lineas` priced lines and the quick-entry bar on the header's values.
+inline void preparaForm(voucher::FrmMvVentas& form, int lineas) {
+  cabeceraDeFactura(form);
   form.MSFlexGrid1 = ui::FlexGrid(2, 40);
   form.MSFlexGrid3 = ui::FlexGrid(2, 10);
   ui::FlexGrid& g = form.MSFlexGrid2;

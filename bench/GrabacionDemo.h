@@ -3,6 +3,7 @@
 // its first step to its commit, and the file put back after it: what the save benchmarks share.
 
 #include "FacturaDemo.h"
+#include "Sesion.h"
 
 #include "payments/FrmMvVentasTotales.h"
 #include "platform/db/sqlite/SqliteEngine.h"
@@ -40,15 +41,8 @@ inline void aceptaContado(payments::FrmMvVentasTotales& w) {
   for (int i = 0; i < 3 && w.isVisible(); ++i) tecla(&w, Qt::Key_F2);
 }
 
-class DialogosDeGrabacion : public ui::DialogService {
+class DialogosDeGrabacion : public benchmain::DialogosPorDefecto {
  public:
-  // Told on stderr: a box during the save is why it failed.
-  int msgBox(const QString& texto, int style, const QString&) override {
-    std::fprintf(stderr, "box: %s\n", qPrintable(texto.left(200)));
-    return ui::msgBoxLayout(style).defaultAnswer;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
-  QString openFile(const ui::FileDialogRequest&) override { return QString(); }
   // The totals window, as exec() would run it; any other window is cancelled.
   int showModal(QDialog& d) override {
     auto* w = qobject_cast<payments::FrmMvVentasTotales*>(&d);

@@ -35,6 +35,36 @@ inline void abreSesion(const QString& archivo) {
   if (!base.gOpenFlag) std::abort();
 }
 
+// The session's main connection on the SQLite file `archivo`, as the operator DEMO in its first
+// business unit (a connection open on another file is closed first).
+inline void abreSesionDemo(const QString& archivo) {
+  data::DB_Dll& base = data::gDB();
+  const QString cadena = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
+  if (base.gOpenFlag && base.gConnString == cadena) return;
+  if (base.gOpenFlag) base.gCnn().Close();
+  base.gCnn().Open(cadena);
+  base.gConnString = cadena;
+  base.gServidor = QStringLiteral("SQLITE");
+  base.gDbName = archivo;
+  base.gOpenFlag = true;
+  base.gUsuario = QStringLiteral("DEMO");
+  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
+  data::Session::current().UnegocioSesion = QStringLiteral("   1");
+}
+
+// A box is told on stderr (a box during a save is why it failed) and gets its default answer;
+// an input its proposed text; a file dialog and a window nothing.
+class DialogosPorDefecto : public ui::DialogService {
+ public:
+  int msgBox(const QString& texto, int style, const QString&) override {
+    std::fprintf(stderr, "box: %s\n", qPrintable(texto.left(200)));
+    return ui::msgBoxLayout(style).defaultAnswer;
+  }
+  ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
+  QString openFile(const ui::FileDialogRequest&) override { return QString(); }
+  int showModal(QDialog&) override { return 0; }
+};
+
 class SinDialogos : public ui::DialogService {
  public:
   int msgBox(const QString&, int, const QString&) override { std::abort(); }

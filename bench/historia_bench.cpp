@@ -123,22 +123,6 @@ struct Archivos {
   }
 };
 
-// The session's main connection on `archivo` (the operator DEMO, its first business unit).
-void abreSesionEn(const QString& archivo) {
-  data::DB_Dll& base = data::gDB();
-  const QString cadena = QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=") + archivo + QLatin1Char(';');
-  if (base.gOpenFlag && base.gConnString == cadena) return;
-  if (base.gOpenFlag) base.gCnn().Close();
-  base.gCnn().Open(cadena);
-  base.gConnString = cadena;
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.gOpenFlag = true;
-  base.gUsuario = QStringLiteral("DEMO");
-  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-  data::Session::current().UnegocioSesion = QStringLiteral("   1");
-}
-
 // Each round: `op(true)` on the history, then `op(false)` on the demo, each with the session
 // on its file (the switch untimed). `op` returns false when the work it measures broke.
 void pareado(benchmark::State& state, double metaHumo, const std::function<bool(bool)>& op) {
@@ -152,7 +136,7 @@ void pareado(benchmark::State& state, double metaHumo, const std::function<bool(
   // The session's switch to the other file, and a round of the operation there, untimed: what a
   // connection does once (the schema read, its statements prepared) is no part of either side.
   const auto en = [&](bool h) {
-    abreSesionEn(h ? a.historia : a.demo);
+    benchmain::abreSesionDemo(h ? a.historia : a.demo);
     bien = op(h) && bien;
   };
   for (auto _ : state) {

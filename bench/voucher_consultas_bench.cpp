@@ -4,6 +4,7 @@
 // benchmark). Goal: under 2 s.
 #include "BaseDemo.h"
 #include "Escala.h"
+#include "Sesion.h"
 #include "common/LineRecord.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -107,15 +108,7 @@ void SeleccionMultipleDe200(benchmark::State& state) {
     c.Close();
   }
   data::Session::reset();
-  data::DB_Dll& base = data::gDB();
-  base.gCnn().Open(cadena);
-  base.gConnString = cadena;
-  base.gServidor = QStringLiteral("SQLITE");
-  base.gDbName = archivo;
-  base.gOpenFlag = true;
-  base.gUsuario = QStringLiteral("DEMO");
-  data::Session::current().UsuarioLogeado = QStringLiteral("DEMO");
-  data::Session::current().UnegocioSesion = QStringLiteral("   1");
+  benchmain::abreSesionDemo(archivo);
   SinAvisos avisos;
   ui::installDialogService(&avisos);
   {

@@ -24,6 +24,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include "FacturaDemo.h"
+#include "Sesion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,18 +45,6 @@ namespace {
 
 namespace col = common::ColArticulo;
 constexpr int kLineas = 100;
-
-class SinDialogos : public ui::DialogService {
- public:
-  // Told on stderr: a box during the save is why it failed.
-  int msgBox(const QString& texto, int style, const QString&) override {
-    std::fprintf(stderr, "box: %s\n", qPrintable(texto.left(200)));
-    return ui::msgBoxLayout(style).defaultAnswer;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
-  QString openFile(const ui::FileDialogRequest&) override { return QString(); }
-  int showModal(QDialog&) override { return 0; }
-};
 
 // The totals window, accepted at once paid in cash in full.
 class VentanaContado : public totals::VentanaTotales {
@@ -149,7 +138,7 @@ struct Demo {
   void totales() { form->mTotales = std::make_unique<totals::clsTotales>(*entorno, [] { return std::make_unique<VentanaContado>(); }); }
 
   QTemporaryDir carpeta;
-  SinDialogos dialogos;
+  benchmain::DialogosPorDefecto dialogos;
   Registro registro;
   std::unique_ptr<totals::TotalesEntorno> entorno;
   std::unique_ptr<voucher::FrmMvVentas> form;

@@ -14,6 +14,7 @@
 #include "voucher/validation/Validacion.h"
 
 #include "ArticulosBench.h"
+#include "CargaRapida.h"
 #include "Sesion.h"
 
 #include <benchmark/benchmark.h>
@@ -50,17 +51,8 @@ void preparaBase() {
 
 void CodigoDeBarrasALineaCompleta(benchmark::State& state) {
   voucher::FrmMvVentas form;
-  form.estado.CondicionIVAEmpresa = QStringLiteral("1");
-  form.estado.PIVA = 21;
-  form.estado.MonedaCpte = QStringLiteral("1");
-  form.estado.SistemaCuenta = QStringLiteral("V");
   data::Session::current().ClasesPrecioUsuario = QStringLiteral("12345678");
-  form.CmbTC->addItem(QStringLiteral("Factura    FC"));
-  form.ChkUltimosDiez->setCheckState(Qt::Unchecked);
-  form.ChkCodigoBarra->setChecked(true);
-  for (const auto& [campo, valor] : {std::pair{"CONDICIONIVA", "1"}, {"CLASEPR", "1"}, {"IDLISTA", "1"}, {"Fecha", "15/03/2024"},
-                                     {"IdDeposito", "   1"}, {"LETRA", "A"}})
-    form.CampoCabecera(QLatin1String(campo))->setText(QLatin1String(valor));
+  benchdemo::cabeceraDeFactura(form);
   ui::FlexGrid& g = form.MSFlexGrid2;
   g.setFixedCols(0);
   g.setCols(col::kColumnas);

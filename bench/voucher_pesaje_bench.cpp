@@ -11,6 +11,7 @@
 
 #include "BenchMain.h"
 #include "FacturaDemo.h"
+#include "Sesion.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -23,20 +24,9 @@ namespace {
 namespace col = common::ColArticulo;
 constexpr int kLineas = 500;
 
-class SinDialogos : public ui::DialogService {
- public:
-  int msgBox(const QString& texto, int style, const QString&) override {
-    std::fprintf(stderr, "box: %s\n", qPrintable(texto.left(200)));
-    return ui::msgBoxLayout(style).defaultAnswer;
-  }
-  ui::InputBoxResult inputBox(const ui::InputBoxRequest& r) override { return {true, r.defaultText}; }
-  QString openFile(const ui::FileDialogRequest&) override { return QString(); }
-  int showModal(QDialog&) override { return 0; }
-};
-
 void LineaPesadaEnFacturaDe500Lineas(benchmark::State& state) {
   QTemporaryDir carpeta;
-  SinDialogos dialogos;
+  benchmain::DialogosPorDefecto dialogos;
   std::unique_ptr<voucher::FrmMvVentas> form;
   if (!benchdemo::abreFacturaContado(carpeta, dialogos, form, kLineas)) {
     benchdemo::cierra(form);
