@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace asientos_test {
 namespace {
 
 using asttest::asiento;
@@ -108,3 +109,4 @@ TEST(ExisteAsiento, ReferenciaYCuenta) {
 }
 
 }  // namespace
+}  // namespace asientos_test

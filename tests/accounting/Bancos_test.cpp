@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace bancos_test {
 namespace {
 
 using asttest::config;
@@ -132,3 +133,4 @@ TEST(Cheques, CarteraYFirmados) {
 }
 
 }  // namespace
+}  // namespace bancos_test

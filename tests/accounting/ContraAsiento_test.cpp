@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace contraasiento_test {
 namespace {
 
 using asttest::SesionAst;
@@ -169,3 +170,4 @@ TEST(GeneraContraAsiento, DemoPorElLote) {
 }
 
 }  // namespace
+}  // namespace contraasiento_test

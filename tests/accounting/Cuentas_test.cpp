@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cuentas_test {
 namespace {
 
 using asttest::config;
@@ -247,3 +248,4 @@ TEST(MedioDePago, BancoDCYDB) {
 }
 
 }  // namespace
+}  // namespace cuentas_test

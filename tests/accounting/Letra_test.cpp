@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace letra_test {
 namespace {
 
 using asttest::config;
@@ -67,3 +68,4 @@ TEST(FechaOperativaValida, RangoDeMarzo) {
 }
 
 }  // namespace
+}  // namespace letra_test

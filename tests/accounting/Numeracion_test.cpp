@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace numeracion_test {
 namespace {
 
 using asttest::config;
@@ -322,3 +323,4 @@ TEST(NumeracionDemo, FacturaPropuestaRegistradaYSiguiente) {
 }
 
 }  // namespace
+}  // namespace numeracion_test

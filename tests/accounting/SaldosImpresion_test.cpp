@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace saldosimpresion_test {
 namespace {
 
 using asttest::config;
@@ -143,3 +144,4 @@ TEST(ImprimeAsiento, SinGeneradorDeReportesFallaAlLlamador) {
 }
 
 }  // namespace
+}  // namespace saldosimpresion_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace talonarios_test {
 namespace {
 
 using asttest::serie;
@@ -358,3 +359,4 @@ TEST(ValidaNumeracionComprobante, SinSerieLibresExternosYNulos) {
 }
 
 }  // namespace
+}  // namespace talonarios_test

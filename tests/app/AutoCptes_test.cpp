@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace autocptes_test {
 namespace {
 
 std::string s(const QString& t) { return t.toStdString(); }
@@ -109,3 +110,4 @@ TEST_F(AutoCptes, GuardaLosCargosDelClienteSinOperadorYTermina) {
 }
 
 }  // namespace
+}  // namespace autocptes_test

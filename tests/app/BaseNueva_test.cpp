@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace basenueva_test {
 namespace {
 
 struct Corrida {
@@ -191,3 +192,4 @@ TEST_F(BaseNuevaPrograma, LasImagenesDeLaDemoNoPasanALaBaseDeLaTienda) {
   EXPECT_EQ(corre({QStringLiteral("--demo")}, {QStringLiteral("cerrar")}).codigo, 0);
   EXPECT_TRUE(QFileInfo::exists(QDir(compartida).filePath(QStringLiteral("logo.jpg"))));
 }
+}  // namespace basenueva_test

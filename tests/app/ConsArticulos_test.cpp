@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace consarticulos_test {
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
@@ -52,3 +53,4 @@ TEST(ConsArticulos, ConIngresoMuestraLaVentanaYTerminaAlCerrar) {
   ASSERT_EQ(db.count(t("Control_Acceso")), 1);
   EXPECT_FALSE(db.firstValue(t("SELECT * FROM Control_Acceso"), t("EGRESO")).isNull());
 }
+}  // namespace consarticulos_test

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace lanzadorprogramas_test {
 using namespace data;
 
 namespace {
@@ -73,3 +74,4 @@ TEST_F(Lanzador, ProgramaQueFaltaDaElAvisoDeMenuExes) {
 }
 
 }  // namespace
+}  // namespace lanzadorprogramas_test

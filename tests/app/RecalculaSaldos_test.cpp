@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+namespace recalculasaldos_test {
 namespace {
 
 struct Salida {
@@ -77,3 +78,4 @@ TEST(RecalculaSaldos, LaBaseDeLaVersionAnteriorConservaCadaSaldoYDiceQueEscribio
   EXPECT_EQ(testsupport::saldosCambiados(aMano, testsupport::saldosDelComercio(archivo)).toStdString(), "");
   EXPECT_EQ(testsupport::saldosDelComercio(archivo).value(QStringLiteral("u|1002|UN|1")), 55);
 }
+}  // namespace recalculasaldos_test

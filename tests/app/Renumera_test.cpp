@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace renumera_test {
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
@@ -69,3 +70,4 @@ TEST(Renumera, LaFacturaDeDemostracionPasaAlPuntoDeVenta1001) {
   EXPECT_EQ(cuenta(c, t("CONTROL_ACCESO")), 1);
   EXPECT_EQ(cuenta(c, t("CONTROL_ACCESO WHERE EGRESO IS NOT NULL")), 1);
 }
+}  // namespace renumera_test

@@ -13,6 +13,7 @@
 
 #include <utility>
 
+namespace ventasinicio_test {
 using namespace data;
 
 namespace {
@@ -130,3 +131,4 @@ TEST_F(Inicio, ReportesDeOtraVersionSeActualizanLosEditadosSeConservan) {
 }
 
 }  // namespace
+}  // namespace ventasinicio_test

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace ventas_test {
 using namespace data;
 
 namespace {
@@ -375,3 +376,4 @@ TEST_F(Programa, DemoCreaSuBaseEIngresaConElOperadorDemo) {
 }
 
 }  // namespace
+}  // namespace ventas_test

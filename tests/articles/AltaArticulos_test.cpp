@@ -10,6 +10,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace altaarticulos_test {
 namespace {
 
 using artaltatest::articulo;
@@ -293,3 +294,4 @@ TEST(ActualizarDatos, LaImagenSeGuardaYSeReplica) {
 }
 
 }  // namespace
+}  // namespace altaarticulos_test

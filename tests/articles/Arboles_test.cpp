@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace arboles_test {
 using arttest::Base;
 using articles::FrmConsArticulos;
 
@@ -109,3 +110,4 @@ TEST(Arboles, ClicsConsultanPorLaClaveYLaRaizNoSeCierra) {
   EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
   EXPECT_EQ(f.ListView1->columnCount(), 11);
 }
+}  // namespace arboles_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace articuloslaterales_test {
 namespace {
 
 struct Sesion : settingstest::SesionPrueba {
@@ -153,3 +154,4 @@ TEST(Relacionados, ReabrirMientrasSeMuestraLaTraeSinRehacerla) {
   EXPECT_EQ(nueva.jArt, QStringLiteral("99"));
   nueva.close();
 }
+}  // namespace articuloslaterales_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace comandos_test {
 using arttest::Base;
 using articles::AccionConsulta;
 
@@ -138,3 +139,4 @@ TEST(Consulta, FichaStockYMaestroParaElArticuloMostrado) {
   f.AbreProgramaArticulo(false);
   EXPECT_EQ(llamadas, (QStringList{t("SHELL:ficha_stock @IDARTICULO=702"), t("SHELL:maestro_articulos @IdArticulo=701")}));
 }
+}  // namespace comandos_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace consultaarticulos_test {
 using namespace articles;
 
 namespace {
@@ -135,3 +136,4 @@ TEST(AplicaRecargo, PrecioPorUnoMasElPorcentaje) {
   EXPECT_EQ(AplicaRecargo(rt::Money::fromUnits(100), 0), rt::Money::fromUnits(100));
   EXPECT_EQ(AplicaRecargo(rt::Money::fromRaw(199900), 21), rt::Money::fromRaw(241879));
 }
+}  // namespace consultaarticulos_test

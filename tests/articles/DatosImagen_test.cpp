@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+namespace datosimagen_test {
 namespace {
 
 using articles::frmDatosImagen;
@@ -414,3 +415,4 @@ TEST(FrmImgNew, ImagenQueNoCargaPasaPorLaRutinaDeErrores) {
   EXPECT_TRUE(v.Image1.isNull());
   EXPECT_EQ(s.dialogs.remaining(), 0);
 }
+}  // namespace datosimagen_test

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace demoartalta_test {
 namespace {
 
 class SesionDemo : public artaltatest::Sesion {
@@ -85,3 +86,4 @@ TEST(DemoArtAlta, UnCodigoDesconocidoSeLlenaDesdeLaBaseMaestra) {
 }
 
 }  // namespace
+}  // namespace demoartalta_test

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+namespace demoreplicacion_test {
 namespace {
 
 class SesionDemo : public artaltatest::Sesion {
@@ -79,3 +80,4 @@ TEST(DemoReplicacion, UnArticuloGrabadoLlegaALosDosPuntosDeVenta) {
 }
 
 }  // namespace
+}  // namespace demoreplicacion_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demo_test {
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
@@ -142,3 +143,4 @@ TEST(Demo, ElStockEnLaUnidadDelArticuloSegunLaVista) {
     EXPECT_EQ(sinCantidad->text(10), t("0"));
   }
 }
+}  // namespace demo_test

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace detalle_test {
 using arttest::Base;
 
 namespace {
@@ -221,3 +222,4 @@ TEST(Catalogo, ModoCatalogoMuestraLasMiniaturasQueHay) {
   EXPECT_FALSE(b.fila(t("702"))->icon(0).isNull());
   EXPECT_TRUE(b.fila(t("701"))->icon(0).isNull());
 }
+}  // namespace detalle_test

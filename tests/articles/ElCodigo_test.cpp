@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace elcodigo_test {
 namespace {
 
 using artaltatest::Sesion;
@@ -150,3 +151,4 @@ TEST(GrabaFilaAuxiliar, UnaInsercionRechazadaSeMuestraYSigue) {
 }
 
 }  // namespace
+}  // namespace elcodigo_test

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace exportarexcel_test {
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
@@ -144,3 +145,4 @@ TEST(ExportarExcel, UnArchivoQueNoSePuedeEscribirDaSuMotivo) {
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(helper::progreso().ventana().isShown());
 }
+}  // namespace exportarexcel_test

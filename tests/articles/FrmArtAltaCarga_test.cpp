@@ -9,6 +9,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace frmartaltacarga_test {
 namespace {
 
 using artaltatest::articulo;
@@ -196,3 +197,4 @@ TEST(VerRelacion, LasEtiquetasDeLosCodigos) {
 }
 
 }  // namespace
+}  // namespace frmartaltacarga_test

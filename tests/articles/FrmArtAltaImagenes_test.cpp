@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace frmartaltaimagenes_test {
 namespace {
 
 using artaltatest::config;
@@ -169,3 +170,4 @@ TEST(ImagenesArtAlta, DescargaSinCodigoDeBarras) {
 }
 
 }  // namespace
+}  // namespace frmartaltaimagenes_test

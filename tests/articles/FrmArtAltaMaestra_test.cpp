@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace frmartaltamaestra_test {
 namespace {
 
 using artaltatest::config;
@@ -115,3 +116,4 @@ TEST(BaseMaestra, UnServicioQueNoRespondeTerminaEnElTiempoLimite) {
 }
 
 }  // namespace
+}  // namespace frmartaltamaestra_test

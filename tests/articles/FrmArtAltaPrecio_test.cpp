@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmartaltaprecio_test {
 namespace {
 
 using artaltatest::Sesion;
@@ -63,3 +64,4 @@ TEST(CalculaPrecio, CostoMargenTasaYPrecio) {
 }
 
 }  // namespace
+}  // namespace frmartaltaprecio_test

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace frmartaltavalida_test {
 namespace {
 
 using artaltatest::articulo;
@@ -195,3 +196,4 @@ TEST(Consultar, F5AbreLaConsultaDeLaCajaConTabla) {
 }
 
 }  // namespace
+}  // namespace frmartaltavalida_test

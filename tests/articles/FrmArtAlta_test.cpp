@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace frmartalta_test {
 namespace {
 
 using artaltatest::config;
@@ -227,3 +228,4 @@ TEST(FrmArtAlta, PonerCodigo) {
 }
 
 }  // namespace
+}  // namespace frmartalta_test

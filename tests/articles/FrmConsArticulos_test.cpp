@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmconsarticulos_test {
 using arttest::Base;
 
 namespace {
@@ -215,3 +216,4 @@ TEST(CargaArticulos, RepetirSinConsultaPreviaNoConsultaYLaDetencionConservaLasFi
   EXPECT_EQ(b.enviadas(t("VT_RubroTipoArtDesc")).value(0), f.UltimaConsulta);
   EXPECT_EQ(f.ListView1->topLevelItemCount(), 6);
 }
+}  // namespace frmconsarticulos_test

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmsexotallecolor_test {
 namespace {
 
 using articles::FrmSexoTalleColor;
@@ -263,3 +264,4 @@ TEST(FrmSexoTalleColor, UnTextoSinConfirmarNoCuentaYCancelarLimpia) {
   EXPECT_FALSE(d.pCantCero);
   EXPECT_EQ(d.result(), int(QDialog::Rejected));
 }
+}  // namespace frmsexotallecolor_test

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace imagenes_test {
 using arttest::Base;
 
 namespace {
@@ -156,3 +157,4 @@ TEST(Catalogo, MasMenosYAgregar) {
   EXPECT_FALSE(f.frmImgCatalogo->isHidden());
   EXPECT_TRUE(b.enviadas(t("VT_RubroTipoArtDesc")).isEmpty());
 }
+}  // namespace imagenes_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace listas_test {
 using arttest::Base;
 
 namespace {
@@ -147,3 +148,4 @@ TEST(Solicitud, UnaLineaRechazadaNoDejaCabeceraYSeisIntentos) {
   EXPECT_EQ(l.db.count(t("SOLICITUDCPRADET")), 0);
   EXPECT_EQ(l.enviadas(t("INSERT INTO SOLICITUDCPRA ")).size(), 6);
 }
+}  // namespace listas_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace seleccion_test {
 using arttest::Base;
 
 namespace {
@@ -222,3 +223,4 @@ TEST(Seleccion, EditorDeLaGrillaYSusTeclas) {
   s.f.txtEdit2_KeyDown(esc, 0);
   EXPECT_TRUE(s.f.txtEdit2->isVisible());
 }
+}  // namespace seleccion_test

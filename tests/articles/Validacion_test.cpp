@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace validacion_test {
 using arttest::Base;
 
 namespace {
@@ -147,3 +148,4 @@ TEST(CampoValida, LoteAutomaticoMarcaTodasLasFilas) {
   EXPECT_FALSE(f.lHayError);
   EXPECT_EQ(f.MSFlexGrid2.TextMatrix(1, 0), t("701"));
 }
+}  // namespace validacion_test

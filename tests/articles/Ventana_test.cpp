@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace ventana_test {
 using arttest::Base;
 
 namespace {
@@ -170,3 +171,4 @@ TEST(Ventana, SolaAlCerrarCierraLaSesionYTerminaElPrograma) {
   EXPECT_EQ(fin, 1);
   EXPECT_EQ(data::gDB().gCnn().State(), 0);  // the session's connection closed
 }
+}  // namespace ventana_test

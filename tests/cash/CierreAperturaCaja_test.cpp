@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cierreaperturacaja_test {
 namespace {
 
 using cajatest::SesionCaja;
@@ -204,3 +205,4 @@ TEST(CierreAperturaCaja, ElCierreEscribeYSobrescribe) {
 }
 
 }  // namespace
+}  // namespace cierreaperturacaja_test

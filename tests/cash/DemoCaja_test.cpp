@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace democaja_test {
 namespace {
 
 struct Demo {
@@ -84,3 +85,4 @@ TEST(DemoCaja, LaXDelDiaDeDemostracion) {
 }
 
 }  // namespace
+}  // namespace democaja_test

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+namespace frmfhoperativa_test {
 namespace {
 
 using scriptstest::texto;
@@ -173,3 +174,4 @@ TEST(FrmFhOperativa, EnterValidaYMueveElFoco) {
 }
 
 }  // namespace
+}  // namespace frmfhoperativa_test

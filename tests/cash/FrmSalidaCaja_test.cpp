@@ -17,6 +17,7 @@
 
 #include <memory>
 
+namespace frmsalidacaja_test {
 namespace {
 
 using scriptstest::texto;
@@ -312,3 +313,4 @@ TEST(FrmSalidaCaja, ImprimeEnLosFormatosMarcados) {
 }
 
 }  // namespace
+}  // namespace frmsalidacaja_test

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace generacierrecaja_test {
 namespace {
 
 using cajatest::SesionCaja;
@@ -188,3 +189,4 @@ TEST(GeneraCierreCaja, ElCierreEnPdfMuestraLasLineasYLosImportesConFormato) {
 }
 
 }  // namespace
+}  // namespace generacierrecaja_test

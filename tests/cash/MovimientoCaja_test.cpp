@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace movimientocaja_test {
 namespace {
 
 using cajatest::SesionCaja;
@@ -177,3 +178,4 @@ TEST(GrabaMovimiento, UnaClaveTomadaSoloLoDice) {
 }
 
 }  // namespace
+}  // namespace movimientocaja_test

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+namespace frmcierrezventas_test {
 namespace {
 
 using testsupport::ScriptedDialogs;
@@ -240,3 +241,4 @@ TEST(frmCierreZVentas, UnProgramaQueNoEstaSeInformaYElCierreSigue) {
 }
 
 }  // namespace
+}  // namespace frmcierrezventas_test

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace frmmodotrabajo_test {
 namespace {
 
 using testsupport::ScriptedDialogs;
@@ -114,3 +115,4 @@ TEST(frmModoTrabajo, CancelarNoEscribeYLaVentanaQuedaComoEstaba) {
 }
 
 }  // namespace
+}  // namespace frmmodotrabajo_test

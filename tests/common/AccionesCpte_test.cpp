@@ -6,6 +6,7 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+namespace accionescpte_test {
 using namespace data;
 
 namespace {
@@ -221,3 +222,4 @@ TEST(TextoFechaHoraAccion, ComoElFormatoDeQt) {
 }
 
 }  // namespace
+}  // namespace accionescpte_test

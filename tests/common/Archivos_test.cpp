@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <ctime>
 
+namespace archivos_test {
 using namespace common;
 
 namespace {
@@ -221,3 +222,4 @@ TEST(EjecutaYEspera, FallasDeArranque) {
 }
 
 }  // namespace
+}  // namespace archivos_test

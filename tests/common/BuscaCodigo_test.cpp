@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 
+namespace buscacodigo_test {
 using settingstest::fila;
 using settingstest::SesionPrueba;
 
@@ -276,3 +277,4 @@ TEST_F(SpCfg, FailureGoesToTheErrorRoutine) {
 }
 
 }  // namespace
+}  // namespace buscacodigo_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace buscaentabla_test {
 using namespace common;
 
 namespace {
@@ -116,3 +117,4 @@ TEST(Grillas, LimpiaFilaGrilla) {
 }
 
 }  // namespace
+}  // namespace buscaentabla_test

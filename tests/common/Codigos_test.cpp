@@ -3,6 +3,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace codigos_test {
 namespace {
 
 // Each flavour differs only in what it cuts around the text: nothing, any white space, or the
@@ -35,3 +36,4 @@ TEST(Codigos, CadaSaborCortaLoSuyo) {
 }
 
 }  // namespace
+}  // namespace codigos_test

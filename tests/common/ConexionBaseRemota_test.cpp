@@ -13,6 +13,7 @@
 #include "platform/ui/DialogService.h"
 #include <gtest/gtest.h>
 
+namespace conexionbaseremota_test {
 using namespace data;
 
 namespace {
@@ -160,3 +161,4 @@ TEST(RolDelPrograma, EsteProgramaNoMarcaPendientes) {
 }
 
 }  // namespace
+}  // namespace conexionbaseremota_test

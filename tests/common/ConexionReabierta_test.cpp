@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace conexionreabierta_test {
 namespace {
 
 using iniciotest::Escenario;
@@ -89,3 +90,4 @@ TEST(ConexionReabierta, OtraBaseEnElDialogoLeeSuTimeOut) {
 }
 
 }  // namespace
+}  // namespace conexionreabierta_test

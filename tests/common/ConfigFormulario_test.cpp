@@ -18,6 +18,7 @@
 
 #include <memory>
 
+namespace configformulario_test {
 using namespace common;
 using scriptstest::texto;
 
@@ -230,3 +231,4 @@ TEST_F(ConfigFormularioTest, LaVentanaQuedaEnLaPantalla) {
 }
 
 }  // namespace
+}  // namespace configformulario_test

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+namespace controlesprm_test {
 using namespace common;
 
 namespace {
@@ -168,3 +169,4 @@ TEST(ControlesPRM, LugarYTamanioDeLaVentana) {
 }
 
 }  // namespace
+}  // namespace controlesprm_test

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+namespace dll_texto_test {
 using common::gTexto;
 
 namespace {
@@ -430,3 +431,4 @@ TEST_F(DllTexto, ClsEnfoqueSelectsOnlyWhenAsked) {
 }
 
 }  // namespace
+}  // namespace dll_texto_test

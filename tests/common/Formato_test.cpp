@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace formato_test {
 using common::formatoSettings;
 using rt::Money;
 
@@ -495,3 +496,4 @@ TEST_F(Formato, FmtMonedaTheSameAmountAgainFollowsTheSettingAndTheRegionalFormat
   EXPECT_EQ(common::FmtMoneda(m, -1, true), QString());
   EXPECT_EQ(preguntas, 2);
 }
+}  // namespace formato_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace json_test {
 namespace {
 
 using common::AnalizaJSON;
@@ -205,3 +206,4 @@ TEST(cStringBuilder, InsertarQuitarYBuscar) {
 }
 
 }  // namespace
+}  // namespace json_test

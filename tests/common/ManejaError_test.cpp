@@ -16,6 +16,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace manejaerror_test {
 using namespace data;
 
 using settingstest::fila;
@@ -276,3 +277,4 @@ TEST_F(ErrorComun, MensajeErrorActualizacionPorNumero) {
 }
 
 }  // namespace
+}  // namespace manejaerror_test

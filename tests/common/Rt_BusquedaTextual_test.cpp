@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+namespace rt_busquedatextual_test {
 namespace {
 
 const char kTabla[] = "CREATE TABLE T_LISTA (Orden int NOT NULL PRIMARY KEY, Texto varchar(250) NULL, Clave varchar(30) NULL)";
@@ -76,3 +77,4 @@ TEST(LlenaListaRapida, UnaClaveNulaDetieneElLlenadoConLasEntradasAnteriores) {
 }
 
 }  // namespace
+}  // namespace rt_busquedatextual_test

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+namespace rt_imgthumbs_test {
 using namespace common;
 
 namespace {
@@ -255,3 +256,4 @@ TEST(EscalarImagen, PintaLaCajaYUnaImagenVaciaNoLaToca) {
   EXPECT_EQ(QColor(pintada.pixel(50, 50)), QColor(Qt::blue));  // the band in the middle
   EXPECT_NE(QColor(pintada.pixel(50, 5)), QColor(Qt::blue));   // above it, the box's own colour
 }
+}  // namespace rt_imgthumbs_test

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace scriptslote_test {
 namespace {
 
 using scriptstest::SesionScripts;
@@ -166,3 +167,4 @@ TEST(RegistraError, UnaFilaQueAuxErrNoTomaVaAlArchivo) {
 }
 
 }  // namespace
+}  // namespace scriptslote_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace scripts_test {
 using namespace data;
 
 namespace {
@@ -457,3 +458,4 @@ TEST(CierraTransaccionesPendientes, SinConexionNoHaceNada) {
 }
 
 }  // namespace
+}  // namespace scripts_test

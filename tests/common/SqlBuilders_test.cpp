@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sqlbuilders_test {
 using namespace data;
 
 namespace {
@@ -387,3 +388,4 @@ TEST_F(Constructores, ObtieneToken) {
 }
 
 }  // namespace
+}  // namespace sqlbuilders_test

@@ -10,6 +10,7 @@
 
 #include <deque>
 
+namespace steprunner_test {
 using namespace data;
 
 namespace {
@@ -107,3 +108,4 @@ TEST(StepRunner, IntentaDevuelveEnLugarDeSalir) {
 }
 
 }  // namespace
+}  // namespace steprunner_test

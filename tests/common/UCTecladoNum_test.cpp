@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace uctecladonum_test {
 using common::UCTecladoNum;
 
 namespace {
@@ -126,3 +127,4 @@ TEST_F(TecladoNum, LayoutInTwips) {
 }
 
 }  // namespace
+}  // namespace uctecladonum_test

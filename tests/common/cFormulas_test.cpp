@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace cformulas_test {
 using common::cFormulas;
 
 namespace {
@@ -562,3 +563,4 @@ TEST(cFormulasText, MultInStrComparesByCaseFolding) {
   EXPECT_EQ(f.MultInStr(QString::fromUtf8("a\U0001F600b"), QString::fromUtf8("\U0001F600"), symbol, 1), 2);
   EXPECT_EQ(f.MultInStr(QStringLiteral("abc"), QString::fromUtf8("\U0001F600"), symbol, 1), 0);
 }
+}  // namespace cformulas_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cjsonscript_test {
 namespace {
 
 using common::cJSONScript;
@@ -71,3 +72,4 @@ TEST(cJSONScript, ElLimiteDeAnidamientoYLosErrores) {
 }
 
 }  // namespace
+}  // namespace cjsonscript_test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace clsccosto_test {
 namespace {
 
 const QString kCuentas = QStringLiteral(
@@ -208,3 +209,4 @@ TEST(LeeCCosto, CopiaLasFilasGuardadas) {
                               QStringLiteral("1"), QStringLiteral("V1"), {}, {}, {}, {}, {}, {}, false),
                rt::RuntimeError);
 }
+}  // namespace clsccosto_test

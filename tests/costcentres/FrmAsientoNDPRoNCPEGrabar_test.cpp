@@ -3,16 +3,16 @@
 #include "FrmAsientoNDPRoNCPEFixture.h"
 
 #include "data/Settings.h"
+#include "support/Texto.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+namespace frmasientondproncpegrabar_test {
 using cctest::Pendientes;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The save's text with its clock reading blanked, one statement a line ("|" for the CR).
 QString legible(QString sql) {
@@ -161,3 +161,4 @@ TEST(PendientesGrabar, GrabarValidaYCierra) {
   p.f->UtilKit1_click(QStringLiteral("CERRAR"));
   EXPECT_TRUE(p.f->SQLTemp.isEmpty());
 }
+}  // namespace frmasientondproncpegrabar_test

@@ -3,17 +3,17 @@
 #include "FrmAsientoNDPRoNCPEFixture.h"
 
 #include "platform/runtime/Units.h"
+#include "support/Texto.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+namespace frmasientondproncpemodificar_test {
 using cctest::Pendientes;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString fila(int secuencia, const char* cuenta, const char* lado, const char* importe, const char* extra = "NULL",
              const char* numero = "00000009") {
@@ -163,3 +163,4 @@ TEST(PendientesTeclas, EnterEnLaVentanaMostradaValidaYAvanza) {
   EXPECT_TRUE(otra.hasFocus());
   p.f->hide();
 }
+}  // namespace frmasientondproncpemodificar_test

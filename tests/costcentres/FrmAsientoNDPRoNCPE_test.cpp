@@ -7,6 +7,7 @@
 #include "platform/ui/CodeSearchPopup.h"
 #include "platform/ui/DialogService.h"
 #include "lookup/Lib_FrmCons3.h"
+#include "support/Texto.h"
 
 #include <QFrame>
 #include <QTest>
@@ -14,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
+namespace frmasientondproncpe_test {
 using cctest::Pendientes;
 using costcentres::FrmAsientoNDPRoNCPE;
 
 namespace {
-std::string str(const QString& s) { return s.toStdString(); }
 QColor colorDe(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 }  // namespace
 
@@ -355,3 +356,4 @@ TEST(PendientesCampoValida, TopeDelComprobanteOrigen) {
     EXPECT_EQ(p.f->HayError, tope == 100.0) << tope;
   }
 }
+}  // namespace frmasientondproncpe_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmconfirmaccostocarga_test {
 using cctest::Dialogo;
 using costcentres::FrmConfirmaCCosto;
 
@@ -291,3 +292,4 @@ TEST(CampoValida, UnTotalCeroEsUnaFallaDeLaRutina) {
   EXPECT_TRUE(d.dialogs.asked()[0].title.contains(QLatin1String("CAMPO_VALIDA")));
   EXPECT_FALSE(d.celda(1, FrmConfirmaCCosto::ColPorcentaje).contains(QLatin1String("inf")));
 }
+}  // namespace frmconfirmaccostocarga_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmconfirmaccosto_test {
 using cctest::Dialogo;
 using costcentres::FrmConfirmaCCosto;
 
@@ -276,3 +277,4 @@ TEST(Ventana, LaGrillaHechaAlMostrarseQuedaEnSuLugar) {
   EXPECT_LT(hijos.indexOf(&v), hijos.indexOf(w.f->list));
   EXPECT_EQ(w.f->txtEdit2->nextInFocusChain(), w.f->list);
 }
+}  // namespace frmconfirmaccosto_test

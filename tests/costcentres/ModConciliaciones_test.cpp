@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace modconciliaciones_test {
 namespace {
 
 const QString kConciliaciones = QStringLiteral(
@@ -99,3 +100,4 @@ TEST(ValidaCuentasConc, UnaFallaVaAlErrorComunYAbortarAcepta) {
     if (a.title.contains(QLatin1String("ValidaCuentasConc"))) registrado = true;
   EXPECT_TRUE(registrado);
 }
+}  // namespace modconciliaciones_test

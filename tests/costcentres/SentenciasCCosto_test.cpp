@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sentenciasccosto_test {
 using costcentres::InsertLeido;
 using costcentres::LeeInsert;
 
@@ -89,3 +90,4 @@ TEST(InsertCCosto, TextoExactoComillasDobladasYNumerosDesnudos) {
   f.Fecha = QStringLiteral("sin fecha");
   EXPECT_THROW(costcentres::InsertCCosto(f), rt::RuntimeError);
 }
+}  // namespace sentenciasccosto_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace agregarcliente_test {
 using namespace customerstest;
 
 namespace {
@@ -177,3 +178,4 @@ TEST(AgregarCliente, CodigoTomadoNoEscribeNada) {
   EXPECT_EQ(codigo, QStringLiteral("antes"));
   EXPECT_EQ(s.filas(QStringLiteral("MA_CUENTAS")), 1);
 }
+}  // namespace agregarcliente_test

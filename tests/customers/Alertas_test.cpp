@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace alertas_test {
 using namespace customerstest;
 
 TEST(AlertasCliente, SoloLasActivasDeLaCuentaEnUnaCaja) {
@@ -40,3 +41,4 @@ TEST(AlertasCliente, LaComillaDeLaCuentaNoCambiaLaConsulta) {
   customers::MuestraAlertasCliente(QStringLiteral("O'Brien"));
   EXPECT_EQ(s.dialogs.remaining(), 0);
 }
+}  // namespace alertas_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmclieventual_test {
 using namespace customerstest;
 
 namespace {
@@ -168,3 +169,4 @@ TEST(FrmCliEventual, ConstanciaDeInscripcion) {
   EXPECT_EQ(f.DireccionConstancia(),
             QStringLiteral("https://constancia.ejemplo/padron-puc-constancia-internet/ConsultaConstanciaAction.do?2012%2034%265"));
 }
+}  // namespace frmclieventual_test

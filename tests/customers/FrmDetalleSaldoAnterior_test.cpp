@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmdetallesaldoanterior_test {
 using namespace customerstest;
 using customers::FrmDetalleSaldoAnterior;
 
@@ -195,3 +196,4 @@ TEST(DetalleSaldo, UnaFuenteIlegibleCierraLaEspera) {
   EXPECT_FALSE(helper::progreso().ventana().isShown());
   EXPECT_EQ(d.LvwPendientes->topLevelItemCount(), 0);
 }
+}  // namespace frmdetallesaldoanterior_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace padron_test {
 using namespace customerstest;
 using testsupport::wssim::SimuladorWS;
 
@@ -174,3 +175,4 @@ TEST(ModCuitAFIP, ArchivosYConfiguracionQueFaltan) {
     EXPECT_EQ(t.sim.diario().size(), 0);
   }
 }
+}  // namespace padron_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace accesslog_test {
 using namespace data;
 
 using iniciotest::Escenario;
@@ -155,3 +156,4 @@ TEST(ProcesoAcceso, ProcesoDePrograma) {
 }
 
 }  // namespace
+}  // namespace accesslog_test

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+namespace buscasincaso_test {
 namespace {
 
 // The word found where Qt's case-insensitive search finds it, whatever the anchor; also where
@@ -45,3 +46,4 @@ TEST(BuscaSinCaso, AnswersAsTheCaseInsensitiveSearch) {
 }
 
 }  // namespace
+}  // namespace buscasincaso_test

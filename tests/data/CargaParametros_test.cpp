@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+namespace cargaparametros_test {
 using namespace data;
 
 using settingstest::fila;
@@ -359,3 +360,4 @@ TEST(DatosEmpresa, SinConfiguracionDeEmpresa) {
 }
 
 }  // namespace
+}  // namespace cargaparametros_test

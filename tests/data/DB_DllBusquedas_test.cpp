@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace db_dllbusquedas_test {
 using namespace helper;
 
 namespace {
@@ -283,3 +284,4 @@ TEST_F(BaseSqlite, CfgDelObjeto) {
 }
 
 }  // namespace
+}  // namespace db_dllbusquedas_test

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace db_dllconexion_test {
 using namespace data;
 
 namespace {
@@ -341,3 +342,4 @@ TEST(AperturaLocal, OtraFallaSeMuestraYTermina) {
 }
 
 }  // namespace
+}  // namespace db_dllconexion_test

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace db_dllconsultas_test {
 using namespace data;
 
 namespace {
@@ -420,3 +421,4 @@ TEST(Session, CadaObjetoSeCreaAlPrimerUsoYReset) {
 }
 
 }  // namespace
+}  // namespace db_dllconsultas_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace db_dllliterales_test {
 namespace {
 
 TEST(SQLValue, LiteralesPorMarca) {
@@ -163,3 +164,4 @@ TEST(AddField, RechazaNombresQueNoSonIdentificadores) {
 }
 
 }  // namespace
+}  // namespace db_dllliterales_test

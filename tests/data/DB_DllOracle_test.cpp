@@ -10,6 +10,7 @@
 #include "platform/runtime/Conversions.h"
 #include <gtest/gtest.h>
 
+namespace db_dlloracle_test {
 namespace {
 
 struct Caso {
@@ -215,3 +216,4 @@ TEST_F(OracleSobreSqliteOdbc, UnLoteSeConfirmaYUnaClaveDuplicadaNoDejaNada) {
 }
 
 }  // namespace
+}  // namespace db_dlloracle_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace db_dllsinonimos_test {
 namespace {
 
 struct Caso {
@@ -126,3 +127,4 @@ TEST(SS_TSinonimos, AbrirRecordsetYEjecutaConsultaSQL) {
 }
 
 }  // namespace
+}  // namespace db_dllsinonimos_test

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
+namespace formsetup_test {
 using namespace helper;
 using namespace data;
 
@@ -238,3 +239,4 @@ TEST(Demo, CargaYBarraSobreLaBaseDeDemostracion) {
 }
 
 }  // namespace
+}  // namespace formsetup_test

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace login_test {
 using namespace data;
 
 using iniciotest::Escenario;
@@ -183,3 +184,4 @@ TEST_F(Ingreso, SinSeleccionYCancelar) {
 }
 
 }  // namespace
+}  // namespace login_test

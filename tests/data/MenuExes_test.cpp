@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace menuexes_test {
 using namespace data;
 
 namespace {
@@ -176,3 +177,4 @@ TEST(IngresoAvalado, SeLeeDelEntornoYSeBorra) {
 }
 
 }  // namespace
+}  // namespace menuexes_test

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace passwordhash_test {
 using namespace data;
 
 namespace {
@@ -135,3 +136,4 @@ TEST(PasswordHash, ClaveCancelarGuardadaComoHashOComoTexto) {
 }
 
 }  // namespace
+}  // namespace passwordhash_test

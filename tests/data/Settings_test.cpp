@@ -9,6 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace settings_test {
 using namespace data;
 
 using settingstest::fila;
@@ -459,3 +460,4 @@ TEST(Probadores, SiNoYNumeros) {
 }
 
 }  // namespace
+}  // namespace settings_test

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace startup_test {
 using namespace helper;
 using namespace data;
 
@@ -548,3 +549,4 @@ TEST(Estadisticas, InalcanzableOSinConfigurarDa90) {
 }
 
 }  // namespace
+}  // namespace startup_test

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace frmacceso_test {
 using namespace data;
 
 namespace {
@@ -150,3 +151,4 @@ TEST_F(DialogoAcceso, SqliteTomaLaRutaYElServidorSQLITE) {
 }
 
 }  // namespace
+}  // namespace frmacceso_test

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+namespace accesows_test {
 using namespace einvoice;
 using einvoicetest::cfg;
 using testsupport::wssim::SimuladorWS;
@@ -389,3 +390,4 @@ TEST(AccesoWS, BorrarElTicketLoQuitaSiExiste) {
   BorraTicketAcceso(a.ctx);  // nothing left: nothing happens
   BorraTicketAcceso(ContextoLogin());
 }
+}  // namespace accesows_test

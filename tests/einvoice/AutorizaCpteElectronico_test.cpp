@@ -17,6 +17,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ws/WSAA.h"
+#include "support/Texto.h"
 #include "support/ws_sim/SimuladorWS.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+namespace autorizacpteelectronico_test {
 using namespace einvoice;
 using einvoicetest::cfg;
 using einvoicetest::esperaCorta;
@@ -33,7 +35,6 @@ using testsupport::wssim::SimuladorWS;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
 rt::Money m(double d) { return rt::Money::fromDouble(d); }
 
 void ejecuta(QString sql) {
@@ -656,3 +657,4 @@ TEST(AutorizaCpteElectronico, ElTicketCompartidoGuardaSusPropiasFechasYSeJuzgaPo
   EXPECT_TRUE(res.success) << str(res.Mensaje);
   EXPECT_EQ(r.sim.cuenta(QStringLiteral("loginCms")), 2);
 }
+}  // namespace autorizacpteelectronico_test

@@ -16,6 +16,7 @@
 #include "platform/runtime/Regional.h"
 #include "platform/ws/WSAA.h"
 #include "support/TestEnvironment.h"
+#include "support/Texto.h"
 #include "support/ws_sim/SimuladorWS.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace autorizacpteexportacion_test {
 using namespace einvoice;
 using einvoicetest::cfg;
 using einvoicetest::esperaCorta;
@@ -31,7 +33,6 @@ using testsupport::wssim::SimuladorWS;
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
 rt::Money m(double d) { return rt::Money::fromDouble(d); }
 
 void ejecuta(QString sql) {
@@ -544,3 +545,4 @@ TEST(AutorizaCpteExportacion, ElSimuladorGuardaLosNumerosDeExportacionEntreCorri
   otro.fijaArchivoUltimos(archivo);
   EXPECT_EQ(otro.ultimoExportacion(19, 3), 6);
 }
+}  // namespace autorizacpteexportacion_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace codigobarracae_test {
 using namespace einvoice;
 
 namespace {
@@ -153,3 +154,4 @@ TEST(CodigoBarraCAE, LetraEnElCuitFallaComoConversion) {
   EXPECT_THROW(ArmaCodigoBarraCAE(QString(), QStringLiteral("FC"), QStringLiteral("1"), QStringLiteral("A"), kCae, kVto, 0),
                rt::RuntimeError);
 }
+}  // namespace codigobarracae_test

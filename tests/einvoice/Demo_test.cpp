@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demo_test {
 using namespace einvoice;
 
 TEST(DemoFE, AmbienteDePruebaYTresLineas) {
@@ -31,3 +32,4 @@ TEST(DemoFE, AmbienteDePruebaYTresLineas) {
                                  QStringLiteral("71234567890123"), QStringLiteral("20260630"), 0)
                   .startsWith(QLatin1String("30000000000060001")));
 }
+}  // namespace demo_test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace diagnosticows_test {
 using einvoice::GrabaExcepcionFE;
 using einvoice::ValorTagXML;
 
@@ -87,3 +88,4 @@ TEST(DiagnosticoWS, UnVolcadoQueNoSePuedeEscribirNoCambiaNada) {
   EXPECT_EQ(c.Excepcion, QStringLiteral("Falla"));
   limpia();
 }
+}  // namespace diagnosticows_test

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmdisplayfacturacionelectronica_test {
 using namespace einvoice;
 
 namespace {
@@ -208,3 +209,4 @@ TEST(DisplayFE, EdicionDeOpcion) {
   EXPECT_FALSE(EdicionDeOpcion(QStringLiteral("--demo"), e));
   EXPECT_EQ(e, Edicion::VisorComprobantes);
 }
+}  // namespace frmdisplayfacturacionelectronica_test

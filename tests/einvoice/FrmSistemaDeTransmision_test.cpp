@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmsistemadetransmision_test {
 using einvoice::FrmSistemaDeTransmisionFacturaDeCredito;
 
 TEST(FrmSistemaDeTransmision, PreseleccionYRespuesta) {
@@ -83,3 +84,4 @@ TEST(EnSegundoPlano, LasTeclasDelOperadorSeRechazanMientrasSeEspera) {
   EXPECT_TRUE(caja.text().isEmpty());
   EXPECT_EQ(dialogs.remaining(), 0);  // "PROCESANDO ESPERE...!" once for the wait
 }
+}  // namespace frmsistemadetransmision_test

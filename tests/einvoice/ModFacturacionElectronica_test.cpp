@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace modfacturacionelectronica_test {
 using namespace einvoice;
 
 namespace {
@@ -97,3 +98,4 @@ TEST(CodigosAfip, UnidadDeIdentificadorVacioConFilaVacia) {
   EXPECT_EQ(ObtieneCodigoUnidadAfip(QString()).toStdString(), "1");
   EXPECT_EQ(ObtieneCodigoUnidadAfip(QStringLiteral("   ")).toStdString(), "1");
 }
+}  // namespace modfacturacionelectronica_test

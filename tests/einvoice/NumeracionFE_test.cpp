@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+namespace numeracionfe_test {
 using namespace einvoice;
 using einvoicetest::cfg;
 using testsupport::wssim::SimuladorWS;
@@ -220,3 +221,4 @@ TEST(NumeracionFE, LaUnidadDeNegocioVaAjustadaONula) {
     EXPECT_EQ(s8(n.libro("V_TA_CPTE", "FC", 0, "A_ULTIMO_NRO")), "5");
   }
 }
+}  // namespace numeracionfe_test

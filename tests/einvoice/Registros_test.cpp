@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace registros_test {
 using namespace einvoice;
 
 TEST(Registros, NuevosVacios) {
@@ -46,3 +47,4 @@ TEST(Registros, ItemsFacturaIdaYVuelta) {
   EXPECT_EQ(leidos.at(1).descripcion.toStdString(), "Mano de obra");
   EXPECT_TRUE(LeeItemsFactura(QString()).isEmpty());
 }
+}  // namespace registros_test

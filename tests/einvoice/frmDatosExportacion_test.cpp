@@ -6,6 +6,7 @@
 #include "einvoice/PaisesDestino.h"
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Texto.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,11 +16,10 @@
 
 #include <gtest/gtest.h>
 
+namespace frmdatosexportacion_test {
 using einvoice::frmDatosExportacion;
 
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 int indice(QComboBox* c, const QString& descripcion) {
   for (int i = 0; i < c->count(); ++i)
@@ -185,3 +185,4 @@ TEST(frmDatosExportacion, LaSegundaMuestraConservaLasListasYVaciaLasCajas) {
   nueva.PreparaMuestra();
   EXPECT_EQ(nueva.cmbPaises->currentIndex(), -1);
 }
+}  // namespace frmdatosexportacion_test

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace ayudas_test {
 using apoyo::ConSimulador;
 using testsupport::ScriptedDialogs;
 
@@ -142,3 +143,4 @@ TEST(Consultas, LaFechaLaDaElControladorOElEquipoSinControlador) {
     EXPECT_EQ(s.nucleo.diario().size(), antes) << modelo;
   }
 }
+}  // namespace ayudas_test

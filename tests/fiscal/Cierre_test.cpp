@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+namespace cierre_test {
 using namespace impresiontest;
 
 namespace {
@@ -483,3 +484,4 @@ TEST_F(Cierre, UnTotalCeroNoSeComparaNiSeEscribe) {
   EXPECT_TRUE(s.de("HASAR1").isEmpty());
   EXPECT_EQ(base.count(QStringLiteral("V_MV_CPTEACCIONES")), 0);
 }
+}  // namespace cierre_test

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+namespace comandera_test {
 using testsupport::ScriptedDialogs;
 
 namespace {
@@ -328,3 +329,4 @@ TEST(ImprimeEnComandera, ReintentarReenviaLaLineaEIgnorarLaOmite) {
     EXPECT_FALSE(puerto->PortOpen()) << c.respuesta;
   }
 }
+}  // namespace comandera_test

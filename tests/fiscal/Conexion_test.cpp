@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace conexion_test {
 using apoyo::ConSimulador;
 using testsupport::ScriptedDialogs;
 
@@ -244,3 +245,4 @@ TEST(ConectarKV, CadaReintentoVuelveAConectarYOmitirTermina) {
   EXPECT_EQ(s.cuenta("hasarkv", QStringLiteral("Conecta")), 4);
   EXPECT_EQ(s.de("hasarkv").first(), kv(controlador::kOpConecta, "Conecta(192.0.2.9)"));
 }
+}  // namespace conexion_test

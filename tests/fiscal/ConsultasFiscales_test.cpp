@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace consultasfiscales_test {
 using apoyo::ConSimulador;
 using testsupport::ScriptedDialogs;
 
@@ -282,3 +283,4 @@ TEST(ObtieneNumeroFiscal, EnModoPruebaEsElProximoNumeroDeLaSerie) {
   EXPECT_TRUE(s.nucleo.diario().isEmpty());
   data::gDB().gCnn().Close();
 }
+}  // namespace consultasfiscales_test

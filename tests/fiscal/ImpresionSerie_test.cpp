@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+namespace impresionserie_test {
 using namespace impresiontest;
 
 TEST_F(Impresion, UnTicketSaleEnteroPorElPuertoSerie) {
@@ -43,3 +44,4 @@ TEST_F(Impresion, UnTicketSaleEnteroPorElPuertoSerie) {
   fiscal::liberaPRNFiscal();
   QFile::remove(rt::programFolder() + QStringLiteral("/Puertos.ini"));
 }
+}  // namespace impresionserie_test

@@ -3,6 +3,7 @@
 // recovery.
 #include "ImpresionFixture.h"
 
+namespace impresion_test {
 using namespace impresiontest;
 
 TEST_F(Impresion, CadaTipoYModeloAbreSuDocumento) {
@@ -317,3 +318,4 @@ TEST_F(Impresion, SegundaGeneracionLineasSinEstado) {
   // No status is read after a line.
   EXPECT_EQ(s.cuenta("HASAR1", QStringLiteral("IndicadorError")), 1);
 }
+}  // namespace impresion_test

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Conversions.h"
 
+namespace lineas_test {
 using namespace impresiontest;
 
 namespace {
@@ -387,3 +388,4 @@ TEST_F(Lineas, SegundaGeneracionMesaConAtributos) {
   EXPECT_EQ(de("hasarkv", {op.c_str()}), op + " ImprimirTextoFiscal(Mesa:4 Mozo: V1, 48)");
   data::gDB().setPrograma(data::DB_Dll::programaVentas());
 }
+}  // namespace lineas_test

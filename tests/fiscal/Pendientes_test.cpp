@@ -20,17 +20,13 @@
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/Texto.h"
 
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
+namespace pendientes_test {
 using testsupport::ScriptedDialogs;
-
-namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
-
-}  // namespace
 
 namespace {
 
@@ -193,3 +189,4 @@ TEST(PendientesFiscales, LaFilaDeLaVersionAnteriorSobreviveALaActualizacion) {
   EXPECT_EQ(str(rt::toText(base.firstValue(fila, QStringLiteral("V")))), str(antes));
   EXPECT_EQ(base.count(QStringLiteral("MV_FISCAL_PENDIENTE WHERE ACCION IS NULL")), 1);
 }
+}  // namespace pendientes_test

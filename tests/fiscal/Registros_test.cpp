@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace registros_test {
 using apoyo::comandera;
 using apoyo::impresora;
 
@@ -157,3 +158,4 @@ TEST(Registros, LaComanderaDeLaEstacionSeCargaYElArchivoFaltanteSeCrea) {
   EXPECT_EQ(fiscal::estadoFiscal().RegistroComandera.Puerto.trimmed(), QStringLiteral("COM6"));
   QFile::remove(ruta);
 }
+}  // namespace registros_test

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTreeWidget>
 
+namespace consultasearch_test {
 namespace {
 
 using lookup::gConsulta;
@@ -380,3 +381,4 @@ TEST(ConsultaDemo, ClientePorNombreDeTabla) {
 }
 
 }  // namespace
+}  // namespace consultasearch_test

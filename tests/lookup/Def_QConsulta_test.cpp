@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTreeWidget>
 
+namespace def_qconsulta_test {
 namespace {
 
 using lookup::DefineQConsulta;
@@ -226,3 +227,4 @@ TEST_F(QConsulta, ArticulosHabilitadosConLaMascara) {
 }
 
 }  // namespace
+}  // namespace def_qconsulta_test

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+namespace etiquetabalanza_test {
 namespace {
 
 using lookup::EstadoEtiqueta;
@@ -161,3 +162,4 @@ TEST(AjustaCantidadEtiqueta, ElArticuloQueNoSeVendePorKiloCuentaUnidades) {
 }
 
 }  // namespace
+}  // namespace etiquetabalanza_test

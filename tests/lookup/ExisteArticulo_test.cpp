@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+namespace existearticulo_test {
 namespace {
 
 using lookuptest::ajustado;
@@ -430,3 +431,4 @@ TEST_F(Demo, LaBaseDeDemostracionEncuentraSusArticulos) {
 }
 
 }  // namespace
+}  // namespace existearticulo_test

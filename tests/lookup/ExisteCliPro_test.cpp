@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 #include "support/ScriptedDialogs.h"
 
+namespace existeclipro_test {
 namespace {
 
 const char* const kFilas = R"(
@@ -190,3 +191,4 @@ TEST_F(Cuentas, PuedeModificarImporteDeLaTarea) {
 }
 
 }  // namespace
+}  // namespace existeclipro_test

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace lib_clscons3opciones_test {
 namespace {
 
 using lookup::Lib_ClsCons3;
@@ -129,3 +130,4 @@ TEST_F(Opciones, ArchivoQueNoExiste) {
 }
 
 }  // namespace
+}  // namespace lib_clscons3opciones_test

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace lib_clscons3_test {
 using namespace lookup;
 
 namespace {
@@ -93,3 +94,4 @@ TEST(MascarasConsulta, SinDondeEscribirEsUnError) {
 }
 
 }  // namespace
+}  // namespace lib_clscons3_test

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace lib_frmcons3reglas_test {
 namespace {
 
 using lookup::ArmaFiltroTexto;
@@ -192,3 +193,4 @@ TEST_F(ArchivoAnchos, ElPuntoEsDecimalConCualquierFormato) {
 }
 
 }  // namespace
+}  // namespace lib_frmcons3reglas_test

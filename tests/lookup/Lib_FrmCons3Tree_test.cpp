@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace lib_frmcons3tree_test {
 namespace {
 
 using lookup::Lib_FrmCons3Tree;
@@ -237,3 +238,4 @@ TEST_F(Arbol, CancelarYNuevaBusqueda) {
 }
 
 }  // namespace
+}  // namespace lib_frmcons3tree_test

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+namespace lib_frmcons3_test {
 namespace {
 
 using lookup::Lib_FrmCons3;
@@ -513,3 +514,4 @@ TEST_F(ListaConsulta, FiltrarMarcarDosYAceptar) {
 }
 
 }  // namespace
+}  // namespace lib_frmcons3_test

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace mv_ventas_test {
 namespace {
 
 QList<rt::Value> lista(std::initializer_list<const char*> textos) {
@@ -104,3 +105,4 @@ TEST(ConsultaDeRubroTipoProveedorArticulos, NoHaceNada) {
 }
 
 }  // namespace
+}  // namespace mv_ventas_test

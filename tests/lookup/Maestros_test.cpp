@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QWidget>
 
+namespace maestros_test {
 namespace {
 
 rt::Money pesos(double v) { return rt::Money::fromDouble(v); }
@@ -429,3 +430,4 @@ TEST_F(DemoMaestros, CotizacionCuitYEjercicioDeLaDemostracion) {
 }
 
 }  // namespace
+}  // namespace maestros_test

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace registromascaraconsulta_test {
 using namespace lookup;
 
 namespace {
@@ -107,3 +108,4 @@ TEST_F(ColumnasDeMascara, TablaConRellenoNulo) {
 }
 
 }  // namespace
+}  // namespace registromascaraconsulta_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace serviciosinicio_test {
 using namespace data;
 using namespace lookup;
 
@@ -73,3 +74,4 @@ TEST_F(Servicios, LaConsultaRecibeConexionYMascaras) {
 }
 
 }  // namespace
+}  // namespace serviciosinicio_test

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+namespace subconsultalike_test {
 namespace {
 
 using lookup::ArmaConsultaLike;
@@ -408,3 +409,4 @@ TEST(ConsultaLikeDemo, ArticuloPorParteDeLaDescripcion) {
 }
 
 }  // namespace
+}  // namespace subconsultalike_test

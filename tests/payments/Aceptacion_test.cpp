@@ -12,6 +12,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace aceptacion_test {
 namespace {
 
 using rt::Money;
@@ -266,4 +267,5 @@ TEST_F(AceptacionTest, ModalWindowWithoutPayments) {
 }
 
 }  // namespace
+}  // namespace aceptacion_test
 }  // namespace payments::test

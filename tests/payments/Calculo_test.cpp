@@ -8,6 +8,7 @@
 #include <QLabel>
 
 namespace payments::test {
+namespace calculo_test {
 namespace {
 
 using rt::Money;
@@ -211,4 +212,5 @@ TEST_F(CalculoTest, NegativePaymentAmountsPaintedRed) {
 }
 
 }  // namespace
+}  // namespace calculo_test
 }  // namespace payments::test

@@ -11,6 +11,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace campos_test {
 namespace {
 
 using rt::Money;
@@ -231,4 +232,5 @@ TEST_F(CamposTest, ManualTotalRecomputesFromTheSubtotals) {
 }
 
 }  // namespace
+}  // namespace campos_test
 }  // namespace payments::test

@@ -8,6 +8,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace carga_test {
 namespace {
 
 using rt::Money;
@@ -227,4 +228,5 @@ TEST_F(CargaTest, FieldsByKindOfVoucher) {
 }
 
 }  // namespace
+}  // namespace carga_test
 }  // namespace payments::test

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 namespace payments::test {
+namespace cheques_test {
 namespace {
 
 namespace CM = common::ColMedioPago;
@@ -205,4 +206,5 @@ TEST_F(ChequesTest, PortfolioPickOnTheOpenSeriesEditorLoadsTheChequeAndMovesOn) 
 }
 
 }  // namespace
+}  // namespace cheques_test
 }  // namespace payments::test

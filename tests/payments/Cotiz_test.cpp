@@ -15,6 +15,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace cotiz_test {
 namespace {
 
 QString monedas() {
@@ -176,4 +177,5 @@ TEST_F(CotizTest, KeysMoveForwardAndTheKeypadWritesIntoTheLastBox) {
 }
 
 }  // namespace
+}  // namespace cotiz_test
 }  // namespace payments::test

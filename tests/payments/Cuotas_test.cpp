@@ -11,6 +11,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace cuotas_test {
 namespace {
 
 using rt::Money;
@@ -227,4 +228,5 @@ TEST_F(VerCuotasTest, ZeroAmountTakesTheMissingAmountAndCancelChangesNothing) {
 }
 
 }  // namespace
+}  // namespace cuotas_test
 }  // namespace payments::test

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 namespace payments::test {
+namespace datostarjeta_test {
 namespace {
 
 TEST(LeeTarjetaDeslizada, SplitsNumberAndNameAndMasksTheNumber) {
@@ -111,4 +112,5 @@ TEST_F(DatosTarjetaTest, PideDatosTarjetaCreditoAfterEachWayOut) {
 }
 
 }  // namespace
+}  // namespace datostarjeta_test
 }  // namespace payments::test

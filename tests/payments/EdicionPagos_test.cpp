@@ -12,6 +12,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace edicionpagos_test {
 namespace {
 
 using rt::Money;
@@ -358,4 +359,5 @@ TEST_F(EditorTest, ALowRowScrollsByOne) {
 }
 
 }  // namespace
+}  // namespace edicionpagos_test
 }  // namespace payments::test

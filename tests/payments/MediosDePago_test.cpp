@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 
 namespace payments::test {
+namespace mediosdepago_test {
 namespace {
 
 using rt::Money;
@@ -125,4 +126,5 @@ TEST_F(CuentasTest, AFailedReadOfTheOperatorsAccountsAllowsNone) {
 }
 
 }  // namespace
+}  // namespace mediosdepago_test
 }  // namespace payments::test

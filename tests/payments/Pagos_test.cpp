@@ -11,6 +11,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace pagos_test {
 namespace {
 
 using rt::Money;
@@ -326,4 +327,5 @@ TEST_F(EntradaTest, GridLaidOutForThePaymentLine) {
 }
 
 }  // namespace
+}  // namespace pagos_test
 }  // namespace payments::test

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 namespace payments::test {
+namespace percepciones_test {
 namespace {
 
 using rt::Money;
@@ -210,4 +211,5 @@ TEST_F(ProvinciasTest, KeysAndRemoval) {
 }
 
 }  // namespace
+}  // namespace percepciones_test
 }  // namespace payments::test

@@ -14,6 +14,7 @@
 #include <QTest>
 
 namespace payments::test {
+namespace protocolo_test {
 namespace {
 
 using rt::Money;
@@ -222,4 +223,5 @@ TEST_F(ProtocoloTest, DemoFormTotalledThroughTheWindow) {
 }
 
 }  // namespace
+}  // namespace protocolo_test
 }  // namespace payments::test

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+namespace solicitudcredito_test {
 using payments::ModSolicitudCredito;
 using rt::Money;
 using scriptstest::Fila;
@@ -500,3 +501,4 @@ INSTANTIATE_TEST_SUITE_P(Solicitud, Regionales, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? std::string("DiaPrimero") : std::string("MesPrimero"); });
 
 }  // namespace
+}  // namespace solicitudcredito_test

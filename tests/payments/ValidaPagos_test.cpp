@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 
 namespace payments::test {
+namespace validapagos_test {
 namespace {
 
 using rt::Money;
@@ -401,4 +402,5 @@ TEST_F(ValidaPagosTest, RunTimeFailureIsNoRefusal) {
 }
 
 }  // namespace
+}  // namespace validapagos_test
 }  // namespace payments::test

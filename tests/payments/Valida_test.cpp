@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace payments::test {
+namespace valida_test {
 namespace {
 
 using rt::Money;
@@ -227,4 +228,5 @@ TEST_F(ValidaTest, TypedAmountsAndSubtotals) {
 }
 
 }  // namespace
+}  // namespace valida_test
 }  // namespace payments::test

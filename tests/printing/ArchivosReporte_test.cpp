@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace archivosreporte_test {
 using namespace impresiontest;
 using printing::CopiasReporte;
 
@@ -215,3 +216,4 @@ TEST(NombreReporte, RemitoDeLaUnidad) {
   EXPECT_EQ(printing::NombreReporte(QStringLiteral("RM-R"), QStringLiteral("x"), a, QStringLiteral("000100000003R")), comun);
   EXPECT_EQ(copias(a), QStringList(4, comun));
 }
+}  // namespace archivosreporte_test

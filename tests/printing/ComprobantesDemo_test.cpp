@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace comprobantesdemo_test {
 using namespace imprimirtest;
 
 namespace {
@@ -142,3 +143,4 @@ TEST(ComprobantesDemo, CadaFormularioEsUnComprobanteCompleto) {
     }
   }
 }
+}  // namespace comprobantesdemo_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace copiasimpresion_test {
 using namespace imprimirtest;
 using R = helper::ClsReportes;
 
@@ -275,3 +276,4 @@ TEST(CopiasImpresion, UnaCopiaQueFallaVaAlErrorDeLaRutina) {
     EXPECT_EQ(p.grabador.fines, respuesta == ui::vbIgnore ? QList<int>{30} : QList<int>{});
   }
 }
+}  // namespace copiasimpresion_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace despachoslote_test {
 using namespace impresiontest;
 
 namespace {
@@ -58,3 +59,4 @@ TEST(DespachosLote, LoteSinCompletarLlevaSuFila) {
   EXPECT_EQ(s.filasDe({QStringLiteral("Tipo"), QStringLiteral("Seccion"), QStringLiteral("TC"), QStringLiteral("IdComprobante")}),
             (QList<QStringList>{{"XX", "L1 - Aduana BA Orig.China", "FC  ", "000100000001B"}}));
 }
+}  // namespace despachoslote_test

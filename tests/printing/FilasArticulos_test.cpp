@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace filasarticulos_test {
 using namespace impresiontest;
 
 namespace {
@@ -249,3 +250,4 @@ TEST(FilasArticulos, RemitoDeDemostracion) {
   EXPECT_EQ(filas, (QStringList{"IN|6102|3|L1 /Aduana de Buenos Aires/Orig.Despacho 24001IC04|",
                                 "IN|6103|2|L2|", "ZZ||||L1 L2", "IN|6102|0||", "IN|1004|0||"}));
 }
+}  // namespace filasarticulos_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace filasotrosconceptos_test {
 using namespace impresiontest;
 
 namespace {
@@ -58,3 +59,4 @@ TEST(FilasOtrosConceptos, ImportesPorLetraYCeros) {
         << c.id << (c.ignora ? c.ignora : "");
   }
 }
+}  // namespace filasotrosconceptos_test

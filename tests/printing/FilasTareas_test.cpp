@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace filastareas_test {
 using namespace impresiontest;
 
 namespace {
@@ -129,3 +130,4 @@ TEST(FilasTareas, TareaQueNoSeGrabaPierdeSuCompanera) {
   const QList<QStringList> filas = s.filasDe({QStringLiteral("Tipo"), QStringLiteral("Columna1"), QStringLiteral("Columna2")});
   EXPECT_EQ(filas, (QList<QStringList>{{"", "", ""}, {"M", "", ""}, {"TA", "T2", "Tarea T2"}, {"TA", "T2", "{\\rtf1\\ansi Dos}"}}));
 }
+}  // namespace filastareas_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace generaauxiliar_test {
 using namespace impresiontest;
 
 namespace {
@@ -232,3 +233,4 @@ TEST(GeneraAuxiliarComprobantes, UnaFallaHaceIncompletoElComprobante) {
                                       "Descripcion LIKE 'disco lleno%'")),
             1);
 }
+}  // namespace generaauxiliar_test

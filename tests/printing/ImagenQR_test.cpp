@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace imagenqr_test {
 using namespace impresiontest;
 
 namespace {
@@ -224,3 +225,4 @@ TEST(ImagenQR, LaFacturaElectronicaDeDemostracionYSuFormulario) {
   EXPECT_EQ(leeQR(bytes(columnaQR(s, QStringLiteral("QR_AFIP")))).value(QStringLiteral("codAut")).toInteger(), 76123456789012);
   QFile::remove(propio);
 }
+}  // namespace imagenqr_test

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+namespace importeenletras_test {
 using printing::ImporteEnLetras;
 using printing::NumeroEnLetras;
 
@@ -104,3 +105,4 @@ TEST(NumeroEnLetras, Palabras) {
   };
   for (const Caso& c : casos) EXPECT_EQ(NumeroEnLetras(QString::fromUtf8(c.numero)).toStdString(), c.palabras) << c.numero;
 }
+}  // namespace importeenletras_test

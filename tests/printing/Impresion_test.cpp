@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace impresion_test {
 using namespace impresiontest;
 
 TEST(Impresion, ElComprobanteDeDemostracionAlPdf) {
@@ -37,3 +38,4 @@ TEST(Impresion, ElComprobanteDeDemostracionAlPdf) {
                                "mil doscientos diez Pesos con 50/100", "FACTURA"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado << "\n" << t.toStdString();
 }
+}  // namespace impresion_test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace impresoracomprobante_test {
 using namespace impresiontest;
 
 namespace {
@@ -84,3 +85,4 @@ TEST(ImpresoraComprobante, ConfiguraImpresionFiscalSiempreAcepta) {
   Sesion s;
   EXPECT_TRUE(printing::ConfiguraImpresionFiscal(QStringLiteral("FC"), QStringLiteral("A")));
 }
+}  // namespace impresoracomprobante_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace imprimircomprobante_test {
 using namespace imprimirtest;
 
 namespace {
@@ -195,3 +196,4 @@ TEST(ImprimirComprobante, LaVarianteDosDeUnaOrdenDeTrabajo) {
   EXPECT_EQ(p.reportes(), (QStringList{QStringLiteral("OT-X2.rpt"), QStringLiteral("OT-X2.rpt"), QStringLiteral("OT-X2.rpt"),
                                        QStringLiteral("OT-X2.rpt")}));
 }
+}  // namespace imprimircomprobante_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace mediosdepago_test {
 using namespace impresiontest;
 
 namespace {
@@ -100,3 +101,4 @@ TEST(MediosDePago, LaFacturaPagadaDeDemostracion) {
   EXPECT_FALSE(m.TextoCheque.isEmpty());
   EXPECT_FALSE(m.TextoTarjeta.isEmpty());
 }
+}  // namespace mediosdepago_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace recibosformulas_test {
 using namespace recibostest;
 
 namespace {
@@ -199,3 +200,4 @@ TEST(ReciboCancelaciones, OrdenDePagoConFiltroDeCuenta) {
     EXPECT_EQ(s.columna(QStringLiteral("Columna6")), (QStringList{"", "", "NCC 000200000003A", "ND 000200000004A"}));
   }
 }
+}  // namespace recibosformulas_test

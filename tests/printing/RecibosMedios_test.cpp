@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace recibosmedios_test {
 using namespace recibostest;
 
 namespace {
@@ -208,3 +209,4 @@ TEST(ReciboMedios, EsCuentaRetencion) {
   EXPECT_EQ(printing::EsCuentaRetencion(QString(), QStringLiteral("RI")), QString());
   EXPECT_EQ(printing::EsCuentaRetencion(QStringLiteral("x' OR '1'='1"), QStringLiteral("RI")), QString());
 }
+}  // namespace recibosmedios_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace recibos_test {
 using namespace recibostest;
 
 namespace {
@@ -248,3 +249,4 @@ TEST(ReciboImpresion, ElReciboYLaOrdenDePagoDeDemostracionAlPdf) {
                                "Banco Demo", "TR-0042", "7-Banco de Galicia", "1.250,00", "Anticipo"})
     EXPECT_TRUE(orden.contains(QString::fromUtf8(esperado))) << esperado << "\n" << orden.toStdString();
 }
+}  // namespace recibos_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace transparenciafiscal_test {
 using namespace imprimirtest;
 
 namespace {
@@ -110,3 +111,4 @@ TEST(TransparenciaFiscal, ElBloqueEnLosFormulariosB) {
       EXPECT_TRUE(t.contains(QStringLiteral("Otros Impuestos Nacionales Indirectos: $ 0,00"))) << t.toStdString();
   }
 }
+}  // namespace transparenciafiscal_test

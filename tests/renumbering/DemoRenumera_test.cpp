@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demorenumera_test {
 namespace {
 
 TEST(DemoRenumera, LaFacturaDeDemostracionAlPuntoDeVenta1001) {
@@ -41,3 +42,4 @@ TEST(DemoRenumera, LaFacturaDeDemostracionAlPuntoDeVenta1001) {
 }
 
 }  // namespace
+}  // namespace demorenumera_test

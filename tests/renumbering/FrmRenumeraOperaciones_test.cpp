@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace frmrenumeraoperaciones_test {
 namespace {
 
 using testsupport::ScriptedDialogs;
@@ -83,3 +84,4 @@ TEST(FrmRenumeraOperaciones, LaOpcionDeOrdenesDeCompra) {
 }
 
 }  // namespace
+}  // namespace frmrenumeraoperaciones_test

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
+namespace frmrenumera_test {
 namespace {
 
 using testsupport::ScriptedDialogs;
@@ -126,3 +127,4 @@ TEST(FrmRenumera, LasCajasAlEntrarYSalir) {
 }
 
 }  // namespace
+}  // namespace frmrenumera_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace renumeracion_test {
 namespace {
 
 using scriptstest::texto;
@@ -310,3 +311,4 @@ TEST(Renumeracion, UnaFacturaDeCompraLlevaTodoLoDeSusLineas) {
   EXPECT_EQ(s.n(QStringLiteral("V_MV_STOCK WHERE ID IS NOT NULL AND IDCOMPROBANTE") + nuevo), 1);
   EXPECT_EQ(s.n(QStringLiteral("C_MV_CPTE WHERE IDCOMPROBANTE = '000100000025A'")), 0);
 }
+}  // namespace renumeracion_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace catalogo_test {
 namespace {
 
 QString unidas(const replication::CamposClave& c) {
@@ -92,3 +93,4 @@ TEST(VerificaCampos, ListaDeColumnas) {
             QString());
   EXPECT_TRUE(tipos.isEmpty());
 }
+}  // namespace catalogo_test

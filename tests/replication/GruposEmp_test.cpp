@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+namespace gruposemp_test {
 namespace {
 
 QString lit(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
@@ -220,3 +221,4 @@ TEST(ActualizaGEmpresas, NombreDeTresPartesSoloDeLaPropiaBase) {
   EXPECT_EQ(db.count(QStringLiteral("[") + db.path() + QStringLiteral("].DBO.V_TA_TPV")), 1);
   EXPECT_ANY_THROW(db.count(QStringLiteral("[OTRA_BASE].DBO.V_TA_TPV")));
 }
+}  // namespace gruposemp_test

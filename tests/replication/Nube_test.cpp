@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace nube_test {
 namespace {
 
 QString lit(const QString& s) { return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
@@ -368,3 +369,4 @@ TEST(EnviaPedidoServidorCentral, NadaQueEnviarYPedidoSinLineas) {
     EXPECT_EQ(n.remota.count(QStringLiteral("V_MV_CPTEINSUMOS")), c.lineas) << c.nombre;
   }
 }
+}  // namespace nube_test

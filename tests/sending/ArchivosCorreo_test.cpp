@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace archivoscorreo_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -206,3 +207,4 @@ TEST(ExportaReporte, UnaExportacionQueFallaCallaOPreguntaYRespetaLaRespuesta) {
 }
 
 }  // namespace
+}  // namespace archivoscorreo_test

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+namespace comandosftp_test {
 using namespace ftptest;
 using namespace sending;
 
@@ -253,3 +254,4 @@ TEST(Notificacion, SinBarraAbajoALaDerechaYCerrarConPasoCeroSonMilUnPasos) {
 }
 
 }  // namespace
+}  // namespace comandosftp_test

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace consultasenviar_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -130,3 +131,4 @@ TEST(ConsultarMail, UnoSeMuestraVariosSonSeleccionMultiple) {
 }
 
 }  // namespace
+}  // namespace consultasenviar_test

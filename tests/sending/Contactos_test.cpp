@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace contactos_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -120,3 +121,4 @@ TEST(GrabarContacto, ConCuentaUnSoloEnlace) {
 }
 
 }  // namespace
+}  // namespace contactos_test

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <gtest/gtest.h>
 
+namespace cuentacorreo_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -126,3 +127,4 @@ TEST(ModoPrueba, EnCualquierLetra) {
 }
 
 }  // namespace
+}  // namespace cuentacorreo_test

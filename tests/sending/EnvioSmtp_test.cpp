@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace enviosmtp_test {
 using namespace enviotest;
 using namespace sending;
 using testsupport::SmtpSink;
@@ -404,3 +405,4 @@ TEST(DemoEnvio, UnMensajeEscritoSaleConF2PorStartTlsSeRegistraYElDestinatarioQue
 }
 
 }  // namespace
+}  // namespace enviosmtp_test

@@ -24,6 +24,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+namespace frmenviar_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -316,3 +317,4 @@ TEST(DemoEnviar, CargaConElPieYUnReporteDeLaInstalacion) {
 }
 
 }  // namespace
+}  // namespace frmenviar_test

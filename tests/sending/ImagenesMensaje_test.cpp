@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+namespace imagenesmensaje_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -174,3 +175,4 @@ TEST(PegarImagen, AbrirMuestraLaImagenEnElVisorDeArticulos) {
 }
 
 }  // namespace
+}  // namespace imagenesmensaje_test

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+namespace registroenvios_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -75,3 +76,4 @@ TEST(ActualizaContestado, SoloConUnUidl) {
 }
 
 }  // namespace
+}  // namespace registroenvios_test

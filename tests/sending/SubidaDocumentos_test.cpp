@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+namespace subidadocumentos_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -177,3 +178,4 @@ TEST(EnviarMail_Especial, ElCuerpoEsLaPaginaYLaVentanaSeMuestraSinEsperar) {
 }
 
 }  // namespace
+}  // namespace subidadocumentos_test

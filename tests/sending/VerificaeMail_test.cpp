@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
+namespace verificaemail_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -377,3 +378,4 @@ TEST(DemoCorreoComprobante, LaFacturaLlegaConSuPdfYQuedaRegistrada) {
 }
 
 }  // namespace
+}  // namespace verificaemail_test

@@ -17,6 +17,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+namespace whatsapp_test {
 using namespace enviotest;
 using namespace sending;
 
@@ -182,3 +183,4 @@ TEST(MetodoEnvio, WhatsappSubeElAdjuntoYEscribeElTexto) {
 }
 
 }  // namespace
+}  // namespace whatsapp_test

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
+namespace cftp_test {
 using namespace ftptest;
 using sending::cFTP;
 
@@ -194,3 +195,4 @@ TEST(cFTP, MuestraMBYFechasDeArchivo) {
 }
 
 }  // namespace
+}  // namespace cftp_test

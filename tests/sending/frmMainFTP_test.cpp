@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace frmmainftp_test {
 using namespace ftptest;
 using namespace sending;
 
@@ -187,3 +188,4 @@ TEST(frmMainFTP, UnNombreQueSaleDeLaCarpetaNoSeOfrece) {
 }
 
 }  // namespace
+}  // namespace frmmainftp_test

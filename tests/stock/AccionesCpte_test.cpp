@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+namespace accionescpte_test {
 namespace {
 
 std::map<std::string, std::string> columnas(const QString& insert) {
@@ -122,3 +123,4 @@ TEST_F(FilaAccion, EjecutadaEnElActoDejaLaSentenciaDelLlamador) {
 }
 
 }  // namespace
+}  // namespace accionescpte_test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace actualizastock_test {
 using namespace stocktest;
 
 namespace {
@@ -440,3 +441,4 @@ TEST(ActualizaStock, EjecutadoAlInstanteCadaFilaVaConSuAsientoYUnErrorCorta) {
 }
 
 }  // namespace
+}  // namespace actualizastock_test

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace consultasstock_test {
 using namespace stocktest;
 
 namespace {
@@ -188,3 +189,4 @@ TEST(ConsultasStock, ElDespachoSeBuscaPorElIndiceDelLote) {
 }
 
 }  // namespace
+}  // namespace consultasstock_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demostock_test {
 using namespace stocktest;
 
 namespace {
@@ -112,3 +113,4 @@ TEST(DemoStock, LosDialogosDeLotesTomanLosLotesYPosicionesDelDemo) {
 }
 
 }  // namespace
+}  // namespace demostock_test

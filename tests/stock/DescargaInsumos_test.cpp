@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace descargainsumos_test {
 using namespace stocktest;
 
 namespace {
@@ -319,3 +320,4 @@ TEST(ArticuloTieneLotes, LotesEnOrdenYResto) {
 }
 
 }  // namespace
+}  // namespace descargainsumos_test

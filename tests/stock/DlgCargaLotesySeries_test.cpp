@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace dlgcargalotesyseries_test {
 namespace {
 
 using stock::DlgCargaLotesySeries;
@@ -368,3 +369,4 @@ TEST(DlgCargaLotesySeries, LaBarraTieneSusConsejosYLlenaHaciaAbajo) {
 }
 
 }  // namespace
+}  // namespace dlgcargalotesyseries_test

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace dlgloteyposicion_test {
 namespace {
 
 using stock::DlgLoteyPosicion;
@@ -220,3 +221,4 @@ TEST(DlgLoteyPosicion, EnterValidaElEditorYUnRechazoLoDejaAbierto) {
 }
 
 }  // namespace
+}  // namespace dlgloteyposicion_test

@@ -3,12 +3,12 @@
 
 #include "data/Settings.h"
 #include "stock/Stock.h"
+#include "support/Texto.h"
 
 #include <gtest/gtest.h>
 
+namespace equivalencias_test {
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QString filas() {
   return QStringLiteral(
@@ -154,3 +154,4 @@ TEST(AplicaCoeficiente, SegunOperador) {
 }
 
 }  // namespace
+}  // namespace equivalencias_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace filastock_test {
 using namespace stocktest;
 
 namespace {
@@ -155,3 +156,4 @@ TEST(FilaStock, CadaFilaConSuDepositoYSusColumnas) {
 }
 
 }  // namespace
+}  // namespace filastock_test

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace frmdespacho_test {
 namespace {
 
 using stock::FrmDespacho;
@@ -180,3 +181,4 @@ TEST(FrmDespacho, F5BuscaElOrigen) {
 }
 
 }  // namespace
+}  // namespace frmdespacho_test

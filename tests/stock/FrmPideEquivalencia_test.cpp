@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace frmpideequivalencia_test {
 namespace {
 
 using stock::FrmPideEquivalencia;
@@ -136,3 +137,4 @@ TEST(FrmPideEquivalencia, EntrarEnLaEquivalenciaLaSelecciona) {
 }
 
 }  // namespace
+}  // namespace frmpideequivalencia_test

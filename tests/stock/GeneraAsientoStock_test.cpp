@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace generaasientostock_test {
 using namespace stocktest;
 
 namespace {
@@ -335,3 +336,4 @@ TEST(GeneraAsientoStock, FilaPorFilaSumaEnLasMismasLineas) {
 }
 
 }  // namespace
+}  // namespace generaasientostock_test

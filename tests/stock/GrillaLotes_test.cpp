@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace grillalotes_test {
 namespace {
 
 // Column 0 a code copied down, 1 the availability, 2 the quantity.
@@ -276,3 +277,4 @@ TEST(GrillaLotes, LaListaDeCantidadesLlevaPuntoDecimal) {
 }
 
 }  // namespace
+}  // namespace grillalotes_test

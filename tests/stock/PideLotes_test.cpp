@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+namespace pidelotes_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -255,3 +256,4 @@ TEST_F(Prompts, SinFabricaNoSeAbreNada) {
 }
 
 }  // namespace
+}  // namespace pidelotes_test

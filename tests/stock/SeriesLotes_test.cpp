@@ -12,6 +12,7 @@
 
 #include <string>
 
+namespace serieslotes_test {
 namespace {
 
 using namespace stock;
@@ -228,3 +229,4 @@ TEST(ListasPipe, UnaListaDemasiadoLargaSeInformaComoDesborde) {
 }
 
 }  // namespace
+}  // namespace serieslotes_test

@@ -15,6 +15,7 @@
 
 #include <string>
 
+namespace stock_test {
 namespace {
 
 // 1001: UN with boxes of 12 stored UN -> CJ; 1002: CJ -> UN stored the other way; 1003: base
@@ -305,3 +306,4 @@ TEST(AsignarNumeroComprobante, ElNumeroDeLaSerieODespuesDelMayorGuardado) {
 }
 
 }  // namespace
+}  // namespace stock_test

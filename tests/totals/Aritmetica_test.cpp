@@ -6,6 +6,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace aritmetica_test {
 namespace {
 
 TEST(ImporteArithmetic, WorkedValuesAndSymmetry) {
@@ -364,4 +365,5 @@ TEST_F(AlicuotasTest, EliminaRecargoTjtBlanksTheSurchargeRows) {
 }
 
 }  // namespace
+}  // namespace aritmetica_test
 }  // namespace totals::test

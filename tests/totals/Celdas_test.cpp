@@ -15,6 +15,7 @@
 #include <string>
 
 namespace totals::test {
+namespace celdas_test {
 namespace {
 
 // The value's bits, or "error N".
@@ -78,4 +79,5 @@ TEST(CeldasNumericas, RatesWrittenAsTheirSevenDigits) {
 }
 
 }  // namespace
+}  // namespace celdas_test
 }  // namespace totals::test

@@ -14,6 +14,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace importelista_test {
 namespace {
 
 const char kFilas[] = R"(
@@ -521,4 +522,5 @@ TEST_F(ImporteListaTest, FailureGoesToTheErrorRoutineUnderItsName) {
 }
 
 }  // namespace
+}  // namespace importelista_test
 }  // namespace totals::test

@@ -11,6 +11,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace importemoneda_test {
 namespace {
 
 const char kFilas[] = R"(
@@ -133,4 +134,5 @@ TEST_F(ImporteMonedaTest, NullQuotationOrUnknownCurrencyRaiseToTheCaller) {
 }
 
 }  // namespace
+}  // namespace importemoneda_test
 }  // namespace totals::test

@@ -6,6 +6,7 @@
 #include <map>
 
 namespace totals::test {
+namespace lineagrilla_test {
 namespace {
 
 using Esperado = std::map<int, const char*>;
@@ -301,4 +302,5 @@ TEST_F(LineaOtroTest, CellsWrittenBack) {
 }
 
 }  // namespace
+}  // namespace lineagrilla_test
 }  // namespace totals::test

@@ -10,6 +10,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace muestraimporte_test {
 namespace {
 
 class MuestraImporteTest : public TotalesTest {
@@ -91,4 +92,5 @@ TEST_F(MuestraImporteTest, AttachedBarShowsTheTexts) {
 }
 
 }  // namespace
+}  // namespace muestraimporte_test
 }  // namespace totals::test

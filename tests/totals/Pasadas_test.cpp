@@ -9,6 +9,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace pasadas_test {
 namespace {
 
 class PasadasTest : public TotalesTest {
@@ -672,4 +673,5 @@ TEST_F(PasadasTest, CardSurchargeVatIsWhatTheNetLeavesOfTheAmountCharged) {
 }
 
 }  // namespace
+}  // namespace pasadas_test
 }  // namespace totals::test

@@ -13,6 +13,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace totalesentornoprograma_test {
 namespace {
 
 const char kFilas[] = R"(
@@ -212,4 +213,5 @@ TEST_F(EntornoProgramaTest, QuotationOfADate) {
 }
 
 }  // namespace
+}  // namespace totalesentornoprograma_test
 }  // namespace totals::test

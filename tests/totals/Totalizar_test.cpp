@@ -7,6 +7,7 @@
 using rt::Money;
 
 namespace totals::test {
+namespace totalizar_test {
 namespace {
 
 class TotalizarTest : public TotalesTest {
@@ -576,4 +577,5 @@ TEST_F(TotalizarTest, FailedStepsFollowTheErrorProtocol) {
 }
 
 }  // namespace
+}  // namespace totalizar_test
 }  // namespace totals::test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmmvventasrecargo_test {
 namespace {
 
 namespace oc = common::ColOtroConcepto;
@@ -80,3 +81,4 @@ TEST_F(RecargoTest, EliminaRecargoEmptiesTheAmountsOfSurchargeLinesOnly) {
 }
 
 }  // namespace
+}  // namespace frmmvventasrecargo_test

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace frmmvventas_test {
 namespace {
 
 struct Registro {
@@ -115,3 +116,4 @@ TEST(TotalesDelFormulario, ElArticuloSinListaSeEncuentraPorSuCodigoDeBarras) {
 }
 
 }  // namespace
+}  // namespace frmmvventas_test

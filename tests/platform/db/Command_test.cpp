@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace command_test {
 namespace {
 
 const QString kSettings = QStringLiteral(
@@ -184,3 +185,4 @@ TEST(Command, EnginesWithoutOutputsRefuseThem) {
 }
 
 }  // namespace
+}  // namespace command_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace connectionreuse_test {
 namespace {
 
 using dbtest::count;
@@ -299,3 +300,4 @@ TEST(ConnectionBatchErrors, WhatStopsTheServersBatchStopsItHere) {
 }
 
 }  // namespace
+}  // namespace connectionreuse_test

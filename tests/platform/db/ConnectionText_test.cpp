@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace connectiontext_test {
 namespace {
 
 // Values a dialog or a configuration may hand over, each written into a text with items before
@@ -87,3 +88,4 @@ TEST(ConnectionText, PlainValuesAreWrittenAsTheyStand) {
 }
 
 }  // namespace
+}  // namespace connectiontext_test

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace connection_test {
 using namespace dbtest;
 
 namespace {
@@ -485,3 +486,4 @@ TEST(ConnectionFailures, LongStatementStopsAtTheCommandTimeout) {
   EXPECT_EQ(c.errors().first().number, db::err::kTimeout);
   EXPECT_TRUE(c.tryExecute(QStringLiteral("SELECT 1")));  // the connection goes on working
 }
+}  // namespace connection_test

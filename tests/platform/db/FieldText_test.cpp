@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+namespace fieldtext_test {
 using namespace dbtest;
 using db::Absent;
 using db::Blanks;
@@ -95,3 +96,4 @@ TEST(FieldText, ANameReadFromOneStatementsRowsAfterAnothers) {
         << c.query;
   }
 }
+}  // namespace fieldtext_test

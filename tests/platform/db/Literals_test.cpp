@@ -9,6 +9,7 @@
 #include <string>
 #include <gtest/gtest.h>
 
+namespace literals_test {
 using namespace dbtest;
 
 TEST(Literals, Forms) {
@@ -183,3 +184,4 @@ TEST(Literals, DateLiteralsAsCallersWriteThem) {
   };
   for (const auto& c : cases) EXPECT_EQ(db::isDateLiteral(QString::fromUtf8(c.text)), c.date) << c.text;
 }
+}  // namespace literals_test

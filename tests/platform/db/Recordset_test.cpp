@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace recordset_test {
 using namespace dbtest;
 using db::Recordset;
 using K = rt::Value::Kind;
@@ -460,3 +461,4 @@ TEST(RecordsetWriteBack, SettingsRowWrittenThroughTheRecordset) {
   write(QString(), true);
   EXPECT_TRUE(read().isEmpty());
 }
+}  // namespace recordset_test

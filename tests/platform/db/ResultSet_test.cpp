@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace resultset_test {
 TEST(DeclaredTypes, OldLayerCodesAndSizes) {
   struct Case {
     const char* declared;
@@ -92,3 +93,4 @@ TEST(ResultSetColumns, ANameChangedInPlaceIsFoundAsItself) {
     EXPECT_EQ(rs.columnIndex(nombre), c.index) << nombre.toStdString();
   }
 }
+}  // namespace resultset_test

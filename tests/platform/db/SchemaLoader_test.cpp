@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace schemaloader_test {
 using namespace dbtest;
 
 namespace {
@@ -725,3 +726,4 @@ TEST(SchemaLoader, ElRecalculoQueFallaDiceSuCausa) {
   EXPECT_TRUE(error.contains(QStringLiteral("no such table: T_SALDOS_QUE_NO_HAY"))) << error.toStdString();
   EXPECT_EQ(fixture->transactionCount(), 0);
 }
+}  // namespace schemaloader_test

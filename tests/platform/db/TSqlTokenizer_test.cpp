@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tsqltokenizer_test {
 namespace {
 
 QStringList batchesOf(const char* script) {
@@ -45,3 +46,4 @@ TEST(TSqlBatches, SchemaWordsOutsideQuotesOnly) {
 }
 
 }  // namespace
+}  // namespace tsqltokenizer_test

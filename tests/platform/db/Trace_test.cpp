@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace trace_test {
 using namespace dbtest;
 
 namespace {
@@ -98,3 +99,4 @@ TEST(Trace, OffUnlessAsked) {
   if (qEnvironmentVariable("VENTAS_SQL_TRACE") == QLatin1String("1")) GTEST_SKIP() << "trace pedido";
   EXPECT_FALSE(db::trace::enabled());
 }
+}  // namespace trace_test

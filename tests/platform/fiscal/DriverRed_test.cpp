@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace driverred_test {
 using namespace controlador;
 
 namespace {
@@ -127,3 +128,4 @@ TEST(DriverRed, LaDireccionSolaUsaElPuertoDelControlYUnaConPuertoElSuyo) {
     EXPECT_EQ(d.url(), QString::fromLatin1(c.url)) << c.direccion;
   }
 }
+}  // namespace driverred_test

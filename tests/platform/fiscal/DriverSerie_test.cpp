@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace driverserie_test {
 using namespace controlador;
 
 namespace {
@@ -396,3 +397,4 @@ TEST(DriverSerie, UnProgramaQueVuelveAEmpezarEnLaSecuenciaDeLaUnidadNoPierdeSuCo
   EXPECT_EQ(nucleo.fase(), simfiscal::Fase::Items);
   EXPECT_FALSE(despues.IndicadorError());
 }
+}  // namespace driverserie_test

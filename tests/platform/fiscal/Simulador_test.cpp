@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+namespace simulador_test {
 using namespace controlador;
 
 namespace {
@@ -122,3 +123,4 @@ TEST(Simulador, UnaLlamadaQueLevantaLevantaEnElProcesoYSeAnotaCadaLlamada) {
   EXPECT_EQ(d.at(1), QStringLiteral("serie 64 Abrir(F, BC, T)"));
   EXPECT_TRUE(d.at(2).startsWith(QStringLiteral("HASAR1 10 ImprimirItem(A, 1, 1, 21, 0)")));
 }
+}  // namespace simulador_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace trama_test {
 using namespace controlador;
 
 TEST(Trama, SeArmaConSecuenciaComandoCamposYSumaDeControl) {
@@ -53,3 +54,4 @@ TEST(Trama, ElRestoDeUnaTramaPasaPorAltoLosCaracteresDeOcupadoYUnCorteDaVacio) {
   // What is left is no frame: the line goes quiet before one is whole.
   EXPECT_TRUE(recibeResto(lee, 100).isEmpty());
 }
+}  // namespace trama_test

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace clsarchivoini_test {
 using namespace helper;
 
 namespace {
@@ -104,3 +105,4 @@ TEST(ClsArchivoIni, NoGrabaLoQueElArchivoNoPuedeGuardar) {
 }
 
 }  // namespace
+}  // namespace clsarchivoini_test

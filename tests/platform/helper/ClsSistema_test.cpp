@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace clssistema_test {
 using namespace helper;
 
 TEST(ClsSistema, MachineFactsAreAnswered) {
@@ -98,3 +99,4 @@ TEST(ClsSistema, EnviaMensajeDesplazaUnaCajaDeVariasLineas) {
 }
 
 }  // namespace
+}  // namespace clssistema_test

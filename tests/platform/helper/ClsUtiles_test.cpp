@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace clsutiles_test {
 using namespace helper;
 
 namespace {
@@ -219,3 +220,4 @@ TEST(ClsUtiles, PideFechaDevuelveLaElegidaOVacio) {
 }
 
 }  // namespace
+}  // namespace clsutiles_test

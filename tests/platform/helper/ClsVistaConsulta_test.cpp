@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace clsvistaconsulta_test {
 using namespace helper;
 
 namespace {
@@ -82,3 +83,4 @@ TEST(ClsProgreso, MuestraActualizaYCierra) {
 }
 
 }  // namespace
+}  // namespace clsvistaconsulta_test

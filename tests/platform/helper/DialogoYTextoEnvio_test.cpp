@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace dialogoytextoenvio_test {
 namespace {
 
 QString nul(const char* texto, int largo) { return QString::fromLatin1(texto, largo); }
@@ -33,3 +34,4 @@ TEST(NormalizaTextoEnvio, SaltosComoCrLfYSinOtrosControles) {
 }
 
 }  // namespace
+}  // namespace dialogoytextoenvio_test

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+namespace pyemail_test {
 using mail::PyEmail;
 using testsupport::SmtpSink;
 
@@ -213,3 +214,4 @@ TEST(PyEmail, UnSaltoDeLineaNoAgregaEncabezados) {
 }
 
 }  // namespace
+}  // namespace pyemail_test

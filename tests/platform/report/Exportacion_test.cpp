@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace exportacion_test {
 using namespace report;
 
 namespace {
@@ -137,3 +138,4 @@ TEST(Exportacion, FormatoYPropiedadDesconocidosSeRechazan) {
 }
 
 }  // namespace
+}  // namespace exportacion_test

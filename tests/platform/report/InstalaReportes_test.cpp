@@ -9,6 +9,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace instalareportes_test {
 using namespace report;
 
 namespace {
@@ -120,3 +121,4 @@ TEST(Reportes, CadaVersionEntregada) {
 }
 
 }  // namespace
+}  // namespace instalareportes_test

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 
+namespace reportes_test {
 using namespace report;
 
 namespace {
@@ -772,3 +773,4 @@ TEST(Renderizador, CadaReporteEntregadoSePinta) {
 }
 
 }  // namespace
+}  // namespace reportes_test

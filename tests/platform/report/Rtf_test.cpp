@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace rtf_test {
 namespace {
 
 QByteArray documentoAlAzar(QRandomGenerator& rng) {
@@ -235,3 +236,4 @@ TEST(RtfLector, PegarEnMedioDeUnaLinea) {
   EXPECT_EQ(d.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignRight);
   EXPECT_EQ(formatoDe(d, QStringLiteral("uno")).fontWeight(), QFont::Bold);
 }
+}  // namespace rtf_test

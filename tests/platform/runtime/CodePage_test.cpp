@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace codepage_test {
 using namespace rt;
 
 TEST(CodePage, EveryByteRoundTrips) {
@@ -36,3 +37,4 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(toCp1252(QString::fromUtf8("Año €5")), QByteArray("A\xF1o \x80" "5"));
   EXPECT_EQ(fromCp1252(QByteArray("Ni\xF1o \x93x\x94")), QString::fromUtf8("Niño “x”"));
 }
+}  // namespace codepage_test

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+namespace conversions_test {
 using namespace rt;
 using rttest::InBothFormats;
 using rttest::raisedNumber;
@@ -455,3 +456,4 @@ TEST_P(Conversions, FormatDates) {
   EXPECT_EQ(Format(at(2024, 3, 5, 20, 7), "hh:nn AM/PM"), "08:07 PM");
   EXPECT_EQ(Format("05/03/2024", "yyyy-mm-dd"), "2024-03-05");
 }
+}  // namespace conversions_test

@@ -4,6 +4,7 @@
 #include "support/Raised.h"
 #include <gtest/gtest.h>
 
+namespace decimal_test {
 using rt::Decimal;
 
 namespace {
@@ -136,3 +137,4 @@ TEST(Decimal, ComparesByValue) {
   EXPECT_DOUBLE_EQ(dec("-1234,5").toDouble(), -1234.5);
   EXPECT_EQ(Decimal::fromInt64(INT64_MIN).toString(kComma), QStringLiteral("-9223372036854775808"));
 }
+}  // namespace decimal_test

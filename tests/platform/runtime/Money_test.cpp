@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+namespace money_test {
 using rt::Money;
 
 TEST(Money, RoundsHalfToEven) {
@@ -85,3 +86,4 @@ TEST(Money, PlainTextAtTheEdges) {
   };
   for (const auto& [raw, texto] : casos) EXPECT_EQ(Money::fromRaw(raw).toPlainString(), QLatin1String(texto)) << raw;
 }
+}  // namespace money_test

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace paths_test {
 namespace {
 
 // The environment variables of the case, put back when it ends.
@@ -105,3 +106,4 @@ TEST(ArchivoSinMayusculas, VeCadaCambioDeLaCarpetaEnSeguida) {
   ASSERT_TRUE(QDir(carpeta).removeRecursively());
   EXPECT_EQ(rt::findFileNoCase(carpeta, pedido).toStdString(), (carpeta + QLatin1Char('/') + pedido).toStdString());
 }
+}  // namespace paths_test

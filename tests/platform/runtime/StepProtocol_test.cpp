@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+namespace stepprotocol_test {
 namespace {
 
 // Whether a step that throws `lanza` is passed over (the statement after it runs) or the
@@ -46,3 +47,4 @@ TEST(PasaPorAlto, CadaLlamadaDiceQueAtrapa) {
 }
 
 }  // namespace
+}  // namespace stepprotocol_test

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QScreen>
 
+namespace units_test {
 using namespace rt;
 using rttest::raisedNumber;
 
@@ -59,3 +60,4 @@ TEST(Units, Colours) {
   EXPECT_EQ(colorFromBgr(static_cast<int32_t>(0x80000005)), p.color(QPalette::Base));
   EXPECT_EQ(colorFromBgr(vbHighlightText), p.color(QPalette::HighlightedText));
 }
+}  // namespace units_test

@@ -12,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace lectorserie_test {
 namespace {
 
 TEST(LectorSerie, EntregaLoQueLlegaYAvisaCuandoElOtroExtremoSeVa) {
@@ -60,3 +61,4 @@ TEST(LectorSerie, UnEncuadreQueElPuertoNoTomaSeRechaza) {
 }
 
 }  // namespace
+}  // namespace lectorserie_test

@@ -13,6 +13,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+namespace puertoserie_test {
 namespace {
 
 struct Pty {
@@ -115,3 +116,4 @@ TEST(MSComm, SoloEscribeConElPuertoAbiertoYNoCambiaDePuertoAbierto) {
   EXPECT_FALSE(p.PortOpen());
   p.PortOpen(false);  // closing a closed port is nothing
 }
+}  // namespace puertoserie_test

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace diccionario_test {
 namespace {
 
 const QString kPrueba = QStringLiteral(VENTAS_SOURCE_DIR "/tests/support/diccionario");
@@ -213,3 +214,4 @@ TEST(Ortografia, UnTextoSinErroresSoloAvisaElFin) {
   EXPECT_EQ(r.dudosas, 0);
   EXPECT_EQ(dialogs.remaining(), 0);
 }
+}  // namespace diccionario_test

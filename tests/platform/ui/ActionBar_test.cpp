@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace actionbar_test {
 namespace {
 
 struct Barra {
@@ -118,3 +119,4 @@ TEST(CodeSearchPopup, EleccionConEnterYOcultaAlPerderElFoco) {
 }
 
 }  // namespace
+}  // namespace actionbar_test

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace ajustetextos_test {
 namespace {
 
 QRect zona() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -168,3 +169,4 @@ TEST(AjusteTextos, LosAnchosDeLasFilasPorHacerSonLosDeLaListaHecha) {
   for (int c = 0; c < 4; ++c) EXPECT_EQ(medida.header()->sectionSize(c), hecha.header()->sectionSize(c)) << "columna " << c;
   EXPECT_GT(hecha.header()->sectionSize(2), 20);
 }
+}  // namespace ajustetextos_test

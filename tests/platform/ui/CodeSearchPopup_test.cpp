@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace codesearchpopup_test {
 namespace {
 
 class Fuente : public ui::FuenteBusquedaCodigo {
@@ -82,3 +83,4 @@ TEST(CodeSearchPopup, SinCoincidenciasDevuelveElTextoYElFocoAlCampo) {
 }
 
 }  // namespace
+}  // namespace codesearchpopup_test

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+namespace dialogservice_test {
 namespace {
 
 TEST(DialogService, QtServiceUnlessAnotherIsInstalled) {
@@ -49,3 +50,4 @@ TEST(DialogService, NoOtherCodeOpensQtDialogsDirectly) {
 }
 
 }  // namespace
+}  // namespace dialogservice_test

@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 
+namespace flexgridview_test {
 using ui::FlexGrid;
 using ui::FlexGridView;
 
@@ -831,3 +832,4 @@ TEST(FlexGridEditor, ValidateRunsOnlyTowardsACausesValidationControlAndARefusalK
 }
 
 }  // namespace
+}  // namespace flexgridview_test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace flexgrid_test {
 using ui::FlexGrid;
 
 namespace {
@@ -468,3 +469,4 @@ TEST(FlexGrid, SameStampsCountsTheLeadingRowsStillAsKept) {
 }
 
 }  // namespace
+}  // namespace flexgrid_test

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace frmmenus_test {
 using ui::FrmMenus;
 
 namespace {
@@ -274,3 +275,4 @@ TEST(FrmMenus, SharedHolderStartsEmpty) {
 }
 
 }  // namespace
+}  // namespace frmmenus_test

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace frmmsgbox_test {
 using testsupport::whileModal;
 using ui::FrmMsgBox;
 
@@ -127,3 +128,4 @@ TEST(FrmInputContrasenia, AcceptedOrCancelledAndMasked) {
 }
 
 }  // namespace
+}  // namespace frmmsgbox_test

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace keycodes_test {
 namespace {
 
 TEST(KeyCodes, QtKeysAsTheOldVirtualKeys) {
@@ -81,3 +82,4 @@ TEST(KeyCodes, FilterRaisesTheOldEventsInOrderAndEatsOrChangesKeys) {
 }
 
 }  // namespace
+}  // namespace keycodes_test

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace layoutfence_test {
 namespace {
 
 // Counts the layout requests a widget receives.
@@ -116,3 +117,4 @@ TEST(LayoutFence, ElSostenidoOcultoLlevaAlMarco) {
 }
 
 }  // namespace
+}  // namespace layoutfence_test

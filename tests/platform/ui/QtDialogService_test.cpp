@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+namespace qtdialogservice_test {
 using testsupport::whileModal;
 
 namespace {
@@ -387,3 +388,4 @@ TEST_F(QtDialogs, ShowModalRunsTheFormsOwnLoop) {
 }
 
 }  // namespace
+}  // namespace qtdialogservice_test

@@ -12,6 +12,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+namespace scripteddialogs_test {
 using testsupport::AskedDialog;
 using testsupport::DialogKind;
 using testsupport::ScriptedDialogs;
@@ -327,3 +328,4 @@ TEST(ScriptedDialogs, PopupItemsAnOperatorCannotReachFailTheTest) {
 }
 
 }  // namespace
+}  // namespace scripteddialogs_test

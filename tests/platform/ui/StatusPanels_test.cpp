@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
+namespace statuspanels_test {
 namespace {
 
 long numeroDe(const std::function<void()>& f) {
@@ -63,3 +64,4 @@ TEST(StatusPanels, EtiquetasSiguenLosPaneles) {
 }
 
 }  // namespace
+}  // namespace statuspanels_test

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace traduccionqt_test {
 namespace {
 
 TEST(TraduccionQt, LaPreguntaDeReemplazarUnPdfEnCastellano) {
@@ -59,3 +60,4 @@ TEST(TraduccionQt, LaPreguntaDeReemplazarUnPdfEnCastellano) {
 }
 
 }  // namespace
+}  // namespace traduccionqt_test

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace waitwindow_test {
 namespace {
 
 QString labelText(QWidget* w, const char* name) {
@@ -115,3 +116,4 @@ TEST(WaitWindow, StoppableWindowReportsTheOperatorsStop) {
 }
 
 }  // namespace
+}  // namespace waitwindow_test

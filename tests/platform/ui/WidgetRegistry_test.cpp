@@ -12,6 +12,7 @@
 
 #include <stdexcept>
 
+namespace widgetregistry_test {
 namespace {
 
 QStringList names(const QList<QWidget*>& widgets) {
@@ -200,3 +201,4 @@ TEST(WidgetRegistry, TabIndexIsAnOrderedListDrivingTheFocusChain) {
 }
 
 }  // namespace
+}  // namespace widgetregistry_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace inet_test {
 using testsupport::LocalHttpServer;
 
 namespace {
@@ -176,3 +177,4 @@ TEST(Inet, UnHostDeLaRedLocalSeAdmiteEnHttpSoloSiSeLoNombra) {
     EXPECT_EQ(ws::refusalOf(QString::fromLatin1(c.url), QString::fromLatin1(c.host)).isEmpty(), c.admitida)
         << c.url << " " << c.host;
 }
+}  // namespace inet_test

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace wsaa_test {
 using testsupport::LocalHttpServer;
 using testsupport::wssim::SimuladorWS;
 
@@ -373,3 +374,4 @@ TEST(SoapHttp, UnaDireccionHttpFueraDelEquipoSeRechazaAntesDeEnviar) {
   EXPECT_FALSE(fe.Excepcion.isEmpty());
   EXPECT_EQ(server.connections(), 0);
 }
+}  // namespace wsaa_test

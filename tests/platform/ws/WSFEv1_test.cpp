@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace wsfev1_test {
 using rt::Money;
 using testsupport::LocalHttpServer;
 using testsupport::wssim::SimuladorWS;
@@ -380,3 +381,4 @@ TEST(WSFEXv1, UltimoNumeroIdYAutorizacionContraElSimulador) {
   EXPECT_TRUE(fex.Authorize(QStringLiteral("59")).isNull());
   EXPECT_FALSE(fex.Excepcion.isEmpty());
 }
+}  // namespace wsfev1_test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace wssim_test {
 TEST(WsSim, ElProgramaDelDemoEscribeSusArchivosYAtiende) {
   QTemporaryDir dir;
   const QDir carpeta(dir.path());
@@ -48,3 +49,4 @@ TEST(WsSim, ElProgramaDelDemoEscribeSusArchivosYAtiende) {
   sim.kill();
   sim.waitForFinished(10000);
 }
+}  // namespace wssim_test

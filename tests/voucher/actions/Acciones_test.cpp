@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+namespace acciones_test {
 using namespace data;
 using testsupport::ScriptedDialogs;
 using vouchertest::SesionVentas;
@@ -1148,3 +1149,4 @@ TEST(Demo, CancelarConTotalPideLaClaveYUnPedidoSinRecomendadoSeDesbloquea) {
 }
 
 }  // namespace
+}  // namespace acciones_test

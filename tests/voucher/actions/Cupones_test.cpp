@@ -23,6 +23,7 @@
 #include <chrono>
 #include <thread>
 
+namespace cupones_test {
 using data::Session;
 using vouchertest::cfg;
 using vouchertest::SesionVentas;
@@ -375,3 +376,4 @@ TEST(ActualizaMaterialesManoObra, PreciosActualesEnLasLineas) {
   k.acciones->ActualizaMaterialesManoObra(QStringLiteral("PR"), QStringLiteral("000100000099X"), false);
   EXPECT_EQ(k.uno(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE espesor = 9")), "1");
 }
+}  // namespace cupones_test

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demoatajostrasgrabar_test {
 namespace {
 
 // A credit note to C0001 with one line of 1001, saved and refunded in cash.
@@ -71,3 +72,4 @@ TEST(AtajosTrasGrabar, CtrlZAbreElCierreZTrasUnaNotaDeCreditoGrabada) {
     EXPECT_FALSE(v.f.CmbTC->view()->isVisible());
   }
 }
+}  // namespace demoatajostrasgrabar_test

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace democierre_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -146,3 +147,4 @@ TEST(CierreDemo, EscapeYLaClaveDejanElFormularioListoParaElSiguiente) {
     EXPECT_FALSE(c.f.CampoCabecera(QStringLiteral("NOMBRE"))->text().trimmed().isEmpty());
   }
 }
+}  // namespace democierre_test

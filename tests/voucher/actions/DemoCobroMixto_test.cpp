@@ -2,6 +2,7 @@
 // real totals window and "GRABAR": the window shows one change, the one its lines hand back; the
 // card data are asked once (in the plan's window); the collection's entry debits the card account
 // with the card amount and the cash account with the cash net of the change.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/VoucherFixture.h"
 
@@ -30,13 +31,13 @@
 
 #include <gtest/gtest.h>
 
+namespace democobromixto_test {
 namespace {
 
 namespace col = common::ColArticulo;
 namespace CM = common::ColMedioPago;
 namespace oc = common::ColOtroConcepto;
 using rt::Money;
-std::string str(const QString& s) { return s.toStdString(); }
 Money importe(const QString& texto) { return helper::utiles().TextoACurrency(texto); }
 Money pesos(double v) { return Money::fromDouble(v); }
 
@@ -263,3 +264,4 @@ TEST(CobroMixtoDemo, TarjetaEnCuotasYEfectivo) {
   EXPECT_EQ(d.db.count(QStringLiteral("AUX_ERR")), 0);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
+}  // namespace democobromixto_test

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <vector>
 
+namespace democonsentimiento_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -56,7 +57,7 @@ struct Demo : vouchertest::VentasDemo {
     const auto escribe = [](QLineEdit& caja, const QString& texto) {
       caja.setFocus();
       caja.selectAll();
-      ::teclea(texto);
+      democonsentimiento_test::teclea(texto);
       tecla(Qt::Key_Return);
       QApplication::processEvents();
     };
@@ -69,10 +70,10 @@ struct Demo : vouchertest::VentasDemo {
     g.setCol(col::IdArticulo);
     f.VistaMSFlexGrid2->setFocus();
     for (const Linea& l : lineas) {
-      ::teclea(QLatin1String(l.codigo));
+      democonsentimiento_test::teclea(QLatin1String(l.codigo));
       tecla(Qt::Key_Return);
       ASSERT_EQ(g.Col(), col::Cant) << l.codigo;
-      ::teclea(QLatin1String(l.cantidad));
+      democonsentimiento_test::teclea(QLatin1String(l.cantidad));
       tecla(Qt::Key_Return);
     }
     ASSERT_FALSE(g.TextMatrix(static_cast<int>(lineas.size()), col::IdArticulo).trimmed().isEmpty());
@@ -213,7 +214,7 @@ TEST(ConsentimientoDemo, ElSupervisorAutorizaConElTeclado) {
     const QString codigo = codigoDelSupervisor(v.lblPIN->text().mid(5, 9));
     ASSERT_EQ(codigo.size(), 9);
     for (const QString& texto : {QStringLiteral("25"), codigo.left(4), codigo.mid(5, 4)}) {
-      ::teclea(texto);
+      democonsentimiento_test::teclea(texto);
       tecla(Qt::Key_Return);
       QApplication::processEvents();
     }
@@ -254,3 +255,4 @@ TEST(ConsentimientoDemo, ElClienteSobreSuLimiteLoPide) {
   EXPECT_EQ(d.guardados(id), 0);
   d.f.hide();
 }
+}  // namespace democonsentimiento_test

@@ -2,6 +2,7 @@
 // the supplier-return work mode: the save shows "Diferencias Pendientes" prepared at 121/100/21;
 // its GRABAR puts the "NCPE" entry into the save's batch under the save's numbers, with its
 // application; closing it and giving up the note leaves no "NCPE" entry.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
@@ -36,10 +37,10 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace demodevolucionproveedor_test {
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Demo : vouchertest::SesionDemo {
   Demo() {
@@ -177,3 +178,4 @@ TEST(DevolucionProveedorDemo, CerrarYCancelarLaNotaNoDejaNCPE) {
   EXPECT_EQ(d.cuenta(QStringLiteral("MV_ASIENTOS WHERE TC = 'NCPE'")), antes);
   EXPECT_EQ(d.cuenta(QStringLiteral("MV_APLICACION WHERE TC = 'NCPE'")), 0);
 }
+}  // namespace demodevolucionproveedor_test

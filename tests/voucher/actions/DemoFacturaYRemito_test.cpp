@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demofacturayremito_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -167,3 +168,4 @@ TEST(GrabarDemo, ConLimiteDosLaSegundaGrabacionReiniciaSinClave) {
   EXPECT_EQ(d.lanzador->entorno.value(QString::fromLatin1(data::kVariableIngresoAvalado)), QStringLiteral("aval-777"));
   EXPECT_FALSE(qEnvironmentVariableIsSet(data::kVariableIngresoAvalado));
 }
+}  // namespace demofacturayremito_test

@@ -35,6 +35,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+namespace demograbar_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -418,3 +419,4 @@ TEST(GrabarDemo, F2ConLaCantidadAbiertaGrabaLoTecleado) {
     d.f.hide();
   }
 }
+}  // namespace demograbar_test

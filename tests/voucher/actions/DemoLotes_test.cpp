@@ -1,6 +1,7 @@
 // An invoice of the demo's paint kept by lot (L1 5, L2 10 in the central deposit), typed on the
 // loaded form: the quantity opens the real picking window of the stock library with its proposal,
 // the operator accepts it, and the save takes each lot's share out of stock.
+#include "support/Texto.h"
 #include "voucher/DemoFormFixture.h"
 #include "voucher/TotalesOperador.h"
 
@@ -22,10 +23,10 @@
 
 #include <gtest/gtest.h>
 
+namespace demolotes_test {
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // What the picking window showed: its caption and, per row, "lot|stock|proposal".
 struct Mostrado {
@@ -133,3 +134,4 @@ TEST(LotesDemo, LaPropuestaAceptadaSaleDeCadaLote) {
     EXPECT_EQ(d.movimientos(id).join(QLatin1Char(',')).toStdString(), c.movimientos);
   }
 }
+}  // namespace demolotes_test

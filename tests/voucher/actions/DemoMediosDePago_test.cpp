@@ -32,6 +32,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace demomediosdepago_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -269,3 +270,4 @@ TEST(MediosDePagoDemo, ChequeYDolaresLleganAlAsientoDeLaCobranza) {
             0);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
+}  // namespace demomediosdepago_test

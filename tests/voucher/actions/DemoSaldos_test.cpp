@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace demosaldos_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -217,3 +218,4 @@ TEST(SaldosDemo, EnLaBaseDeLaVersionAnteriorUnaVentaTomaDeLoQueHabia) {
   EXPECT_EQ(d.numero(QLatin1String(kSaldosDistintos)), 0);
   EXPECT_EQ(d.numero(QLatin1String(kLotesDistintos)), 0);
 }
+}  // namespace demosaldos_test

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demosolicitudcredito_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -112,3 +113,4 @@ TEST(GrabarDemo, UnaVentaEnSolicitudDeCreditoDejaSusTresComprobantesSC) {
   EXPECT_EQ(suma, total);
   EXPECT_EQ(reportes.pedidos, QStringList{QStringLiteral("Solicitud_credito")});
 }
+}  // namespace demosolicitudcredito_test

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace demoventas_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -308,4 +309,5 @@ TEST(VentasDelReadme, LaNotaDeCreditoTomaLasLineasDeLaFacturaGrabada) {
   EXPECT_EQ(d.db.count(QStringLiteral("AUX_ERR")), 0);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
+}  // namespace demoventas_test
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarlazo_test {
 using grabartest::Form;
 namespace ca = common::ColArticulo;
 namespace oc = common::ColOtroConcepto;
@@ -479,3 +480,4 @@ TEST(ValidaCondCpraFinal, ContadoSinMediosDePago) {
     EXPECT_EQ(error, !c.valido) << c.nombre;
   }
 }
+}  // namespace grabarlazo_test

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarseguimiento_test {
 using grabartest::Form;
 namespace ca = common::ColArticulo;
 
@@ -632,3 +633,4 @@ TEST(LineaSinClave, VaciaCadaClave) {
   for (const auto& [linea, esperada] : casos)
     EXPECT_EQ(voucher::Acciones::LineaSinClave(QString::fromLatin1(linea)), QString::fromLatin1(esperada)) << linea;
 }
+}  // namespace grabarseguimiento_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabartotales_test {
 using grabartest::Form;
 namespace oc = common::ColOtroConcepto;
 
@@ -226,3 +227,4 @@ TEST(DevolucionProveedores, SinUnidadDeNegocioPasaNull) {
   ASSERT_EQ(v.acciones->mostrados.size(), 1u);
   EXPECT_EQ(v.acciones->mostrados[0].UnegFac, QStringLiteral("Null"));
 }
+}  // namespace grabartotales_test

@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
+namespace borrador_test {
 namespace {
 
-using bulktest::str;
 using bulktest::col::Cant;
 using bulktest::col::IdArticulo;
 
@@ -134,3 +134,4 @@ TEST(Borrador, UnComprobanteQueSeCierraNoQuedaEnLaVentana) {
 }
 
 }  // namespace
+}  // namespace borrador_test

@@ -2,6 +2,7 @@
 // An invoice for the demo customer open on the shown demo form, its article grid empty, for the
 // bulk insertion tests; helpers to read the grid's lines back.
 
+#include "support/Texto.h"
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
@@ -49,7 +50,5 @@ struct Comprobante : vouchertest::FormularioDemo {
   }
   QString celda(int fila, int columna) const { return f.MSFlexGrid2.TextMatrix(fila, columna).trimmed(); }
 };
-
-inline std::string str(const QString& s) { return s.toStdString(); }
 
 }  // namespace bulktest

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+namespace filtros_test {
 namespace {
 
-using bulktest::str;
 using voucher::FrmFiltrosCarga;
 using voucher::InsercionMasiva;
 
@@ -206,3 +206,4 @@ TEST(ElegirFamilia, UnaEntradaPorFamiliaEnElOrdenDeSuPrimerArticulo) {
 }
 
 }  // namespace
+}  // namespace filtros_test

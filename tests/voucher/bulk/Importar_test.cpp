@@ -33,12 +33,12 @@
 
 #include <gtest/gtest.h>
 
+namespace importar_test {
 namespace {
 
 using bulktest::col::Cant;
 using bulktest::col::Descripcion;
 using bulktest::col::IdArticulo;
-using bulktest::str;
 
 TEST(CargaFormatosImportacion, EligeElFormatoPorElTextoCompleto) {
   struct Caso {
@@ -657,3 +657,4 @@ TEST(Importar, ErroresDelArchivoPorManejaError) {
 }
 
 }  // namespace
+}  // namespace importar_test

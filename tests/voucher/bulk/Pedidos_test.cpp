@@ -20,9 +20,9 @@
 
 #include <gtest/gtest.h>
 
+namespace pedidos_test {
 namespace {
 
-using bulktest::str;
 
 TEST(TomaPedidos, CargaLasFilasDeLaPlantilla) {
   struct Caso {
@@ -288,3 +288,4 @@ TEST(Reposicion, LaDetencionCuentaLoIngresado) {
 }
 
 }  // namespace
+}  // namespace pedidos_test

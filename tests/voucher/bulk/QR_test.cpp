@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+namespace qr_test {
 namespace {
 
-using bulktest::str;
 
 TEST(LectorQR, PrimeraLineaComoConceptoYUnArticuloPorLinea) {
   const QString l18 = QStringLiteral("PEDIDO 0001-000123");   // 18 characters
@@ -92,3 +92,4 @@ TEST(LectorQR, ElDibujoOcultoAbreElLector) {
 }
 
 }  // namespace
+}  // namespace qr_test

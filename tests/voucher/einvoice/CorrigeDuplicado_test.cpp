@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace corrigeduplicado_test {
 namespace {
 
 class FacturaCorrige : public voucher::FacturaElectronica {
@@ -90,3 +91,4 @@ TEST(CorrigeDuplicado, ElNumeroSiguienteVaALaCabeceraYSoloUnaFacturaBuscaQuienLo
     EXPECT_EQ(c.dialogs.remaining(), 0);
   }
 }
+}  // namespace corrigeduplicado_test

@@ -2,6 +2,7 @@
 // "GRABAR", the tax authority answered by the simulator: the CAE stored with the voucher, a
 // refusal that leaves nothing, a numbering disagreement renumbered, and a CAE granted to a save
 // that then failed taken again by the next save.
+#include "support/Texto.h"
 #include "voucher/DemoFormFixture.h"
 #include "voucher/TotalesOperador.h"
 
@@ -51,11 +52,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace facturaelectronicademo_test {
 namespace {
 
 namespace col = common::ColArticulo;
 using testsupport::wssim::SimuladorWS;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // A statement the program's dialect has no words for, on a connection of its own.
 bool crudo(const QString& ruta, const char* sql) {
@@ -942,3 +943,4 @@ TEST(FacturaElectronicaDemo, TrasUnaFacturaElectronicaLaNotaDeCreditoDePapelProp
   EXPECT_EQ(d.f.estado.mIdCpteGrabado, nc);
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = ") + vouchertest::lit(nc)), 1) << str(nc);
 }
+}  // namespace facturaelectronicademo_test

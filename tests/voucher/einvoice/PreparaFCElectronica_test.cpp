@@ -1,5 +1,6 @@
 // The electronic-voucher request as the form builds it (the road answered by the test), and the
 // statements that record a granted CAE, run on the test database.
+#include "support/Texto.h"
 #include "voucher/VoucherFixture.h"
 #include "voucher/FormFixture.h"
 
@@ -21,9 +22,9 @@
 
 #include <gtest/gtest.h>
 
+namespace preparafcelectronica_test {
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
 rt::Money m(double d) { return rt::Money::fromDouble(d); }
 
 class FacturaPrueba : public voucher::FacturaElectronica {
@@ -279,3 +280,4 @@ TEST(PreparaFCElectronica, LasTresSentenciasGuardanElCAETalCual) {
   EXPECT_EQ(valor("SELECT CBU_ALIAS FROM V_MV_CPTE", "CBU_ALIAS"), "");
   EXPECT_EQ(str(a.form.estado.mCAE), "76000000000001");
 }
+}  // namespace preparafcelectronica_test

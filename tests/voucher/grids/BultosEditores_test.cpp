@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace bultoseditores_test {
 using vouchertest::SesionVentas;
 
 namespace {
@@ -308,3 +309,4 @@ TEST(Editores, HayArticulosNoMiraLaFilaDeTitulos) {
 }
 
 }  // namespace
+}  // namespace bultoseditores_test

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+namespace clscmncptesedicion_test {
 namespace {
 
 struct Vinculo {
@@ -157,3 +158,4 @@ TEST(TextPropiedades, UnTextoMasLargoQueElLimiteNoSeCorta) {
 }
 
 }  // namespace
+}  // namespace clscmncptesedicion_test

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+namespace clscmncptesfilas_test {
 using ui::FlexGrid;
 
 namespace {
@@ -252,3 +253,4 @@ TEST(ClsCmnCptes, AjustesAlCrearse) {
 }
 
 }  // namespace
+}  // namespace clscmncptesfilas_test

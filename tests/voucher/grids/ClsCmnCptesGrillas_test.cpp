@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+namespace clscmncptesgrillas_test {
 using cmntest::Medidor100;
 using cmntest::visibles;
 using ui::FlexGrid;
@@ -284,3 +285,4 @@ TEST(InicializaGrids, ConLaFuenteRealLosAnchosSonLosMedidos) {
 }
 
 }  // namespace
+}  // namespace clscmncptesgrillas_test

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+namespace clscmncpteslineas_test {
 using ui::FlexGrid;
 
 namespace {
@@ -287,3 +288,4 @@ TEST(CuentaItems, LaCantidadSeLeeComoLaLeeElAyudante) {
 }
 
 }  // namespace
+}  // namespace clscmncpteslineas_test

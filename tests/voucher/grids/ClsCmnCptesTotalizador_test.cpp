@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+namespace clscmncptestotalizador_test {
 using vouchertest::SesionVentas;
 
 namespace {
@@ -199,3 +200,4 @@ TEST(BuscaEnLista, ClaveSinNulosRecortadaYSinMayusculas) {
 }
 
 }  // namespace
+}  // namespace clscmncptestotalizador_test

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demobultos_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -84,3 +85,4 @@ TEST(BultosDemo, LaVentanaSeAbreSobreSuCeldaTambienJuntoAlBordeDerecho) {
   sobreLaCelda("junto al borde derecho");
   d.f.hide();
 }
+}  // namespace demobultos_test

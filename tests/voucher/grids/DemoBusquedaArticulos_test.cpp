@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demobusquedaarticulos_test {
 namespace {
 
 std::string lista(const QStringList& l) { return l.join(QStringLiteral("\n")).toStdString(); }
@@ -74,3 +75,4 @@ TEST(BusquedaArticulosDemo, LaListaYLaSeleccionSeVenEnterasYElBorradorNoCortaTex
   EXPECT_EQ(lista(testsupport::superpuestos(busqueda)), "");
   busqueda.hide();
 }
+}  // namespace demobusquedaarticulos_test

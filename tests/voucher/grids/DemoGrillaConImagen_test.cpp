@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demogrillaconimagen_test {
 namespace col = common::ColArticulo;
 
 TEST(GrillaConImagen, LaGrillaConservaSusFilasMientrasSeVeLaImagen) {
@@ -43,3 +44,4 @@ TEST(GrillaConImagen, LaGrillaConservaSusFilasMientrasSeVeLaImagen) {
   EXPECT_FALSE(imagen.intersects(vista));
   EXPECT_TRUE(d.f.PicLogo->isVisible());
 }
+}  // namespace demogrillaconimagen_test

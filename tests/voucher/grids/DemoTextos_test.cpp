@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demotextos_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -110,3 +111,4 @@ TEST(TextosDemo, CadaVentanaMuestraSusTextosEnteros) {
   EXPECT_TRUE(etiquetas.contains(QStringLiteral("CUIT / DNI")));
   for (const QString& e : etiquetas) EXPECT_FALSE(e.contains(QLatin1Char('_'))) << e.toStdString();
 }
+}  // namespace demotextos_test

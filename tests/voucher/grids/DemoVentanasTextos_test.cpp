@@ -55,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demoventanastextos_test {
 namespace {
 
 std::string lista(const QStringList& l) { return l.join(QStringLiteral("\n")).toStdString(); }
@@ -356,3 +357,4 @@ TEST(TextosDemo, LasConsultasMuestranSusColumnasEnteras) {
                               QStringLiteral("Medios de pago"),         QStringLiteral("Cuentas de caja")};
   for (const QString& e : esperadas) EXPECT_TRUE(vistas.contains(e)) << str(e) << " in " << str(vistas.join(QLatin1String(", ")));
 }
+}  // namespace demoventanastextos_test

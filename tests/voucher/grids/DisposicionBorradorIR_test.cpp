@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace disposicionborradorir_test {
 TEST(DisposicionBorradorIR, LaGrillaDelBorradorEsElRegistroDeLinea) {
   vouchertest::SesionVentas sesion(cmntest::tiposDeTresSistemas());
   testsupport::ScriptedDialogs dialogs;
@@ -33,3 +34,4 @@ TEST(DisposicionBorradorIR, LaGrillaDelBorradorEsElRegistroDeLinea) {
   EXPECT_EQ(ui::DataField(&editor), QStringLiteral("Cantidad"));
   articles::setDisposicionBorrador(nullptr);
 }
+}  // namespace disposicionborradorir_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace disposicion_test {
 namespace {
 
 TEST(FrmMvVentasDisposicion, LaCargaDelFormularioDemoDisponeLaGrillaDeArticulos) {
@@ -38,3 +39,4 @@ TEST(FrmMvVentasDisposicion, LaCargaDelFormularioDemoDisponeLaGrillaDeArticulos)
 }
 
 }  // namespace
+}  // namespace disposicion_test

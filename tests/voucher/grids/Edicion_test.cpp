@@ -26,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace edicion_test {
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
 using vouchertest::abreParaEntrada;
@@ -441,3 +442,4 @@ TEST(DemoGrillas, EnterRecorreCodigoCantidadPrecioYAbreLaLinea2) {
 }
 
 }  // namespace
+}  // namespace edicion_test

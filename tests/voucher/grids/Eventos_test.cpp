@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <map>
 
+namespace eventos_test {
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
 using vouchertest::abreParaEntrada;
@@ -967,3 +968,4 @@ TEST(DemoEventos, CodigoEnterCuentaEnterMuestraCantidadItemsYTotal) {
 }
 
 }  // namespace
+}  // namespace eventos_test

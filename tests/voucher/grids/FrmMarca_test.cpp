@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace frmmarca_test {
 using vouchertest::SesionVentas;
 
 namespace {
@@ -288,3 +289,4 @@ TEST(FrmMarca, LaVentanaDestruidaALaVistaNoAtiendeElFocoQueSale) {
 }
 
 }  // namespace
+}  // namespace frmmarca_test

@@ -24,6 +24,7 @@
 #include <ctime>
 #include <map>
 
+namespace marca_test {
 using vouchertest::SesionVentas;
 
 namespace {
@@ -409,3 +410,4 @@ TEST(DetalleDemo, TotalizadorYArticuloActual) {
 }
 
 }  // namespace
+}  // namespace marca_test

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+namespace reglasedicion_test {
 using voucher::ContextoEdicion;
 using voucher::FinMovimiento;
 using voucher::FormState;
@@ -339,3 +340,4 @@ TEST(MueveCursor, EquivalenciasYLargoDeMaderera) {
 }
 
 }  // namespace
+}  // namespace reglasedicion_test

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+namespace anulacion_test {
 namespace {
 
 using voucher::relaciones::AplicacionRecibida;
@@ -213,3 +214,4 @@ TEST(AnulacionCompleta, ElComprobanteAutorizadoNoSeBorra) {
   EXPECT_TRUE(g.anula());
   EXPECT_EQ(g.propias(), 0);
 }
+}  // namespace anulacion_test

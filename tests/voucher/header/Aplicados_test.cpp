@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QToolBar>
 
+namespace aplicados_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -444,3 +445,4 @@ TEST(ConsultaFCAnticipos, OfreceLosAnticiposSinAplicar) {
   EXPECT_EQ(voucher::relaciones::FiltroAnticipos(QString()), QStringLiteral(" (Anticipo = 1) "));
   EXPECT_EQ(voucher::relaciones::FiltroAnticipos(QStringLiteral(" O'H ")), QStringLiteral(" (Anticipo = 1)  AND  CUENTA = 'O''H'"));
 }
+}  // namespace aplicados_test

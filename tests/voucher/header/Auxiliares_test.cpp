@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace auxiliares_test {
 namespace {
 
 using namespace lateralestest;
@@ -296,3 +297,4 @@ TEST(BotonesLaterales, SaldoYComisionAbrenLoSuyo) {
 }
 
 }  // namespace
+}  // namespace auxiliares_test

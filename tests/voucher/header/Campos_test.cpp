@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 
+namespace campos_test {
 namespace {
 
 struct Campo {
@@ -141,3 +142,4 @@ TEST(CamposCabecera, CadaCajaJuntoASuTituloYTanAnchaComoSuLargo) {
 }
 
 }  // namespace
+}  // namespace campos_test

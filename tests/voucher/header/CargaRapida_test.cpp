@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 
+namespace cargarapida_test {
 using vouchertest::SesionVentas;
 
 namespace {
@@ -417,3 +418,4 @@ TEST(CargaRapida, LaBalanzaPesaYVuelveALaBarraOALaGrilla) {
 }
 
 }  // namespace
+}  // namespace cargarapida_test

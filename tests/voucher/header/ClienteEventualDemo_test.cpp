@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+namespace clienteeventualdemo_test {
 namespace {
 
 QString enPrograma(const char* n) { return QDir(rt::programFolder()).filePath(QLatin1String(n)); }
@@ -100,3 +101,4 @@ TEST(MnuClienteAfip, EnLaDemoCtrlFYF7LlenanElDialogo) {
   EXPECT_EQ(d.caja("Nombre").text().trimmed(), QStringLiteral("LOPEZ CARLOS"));
   d.f.hide();
 }
+}  // namespace clienteeventualdemo_test

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace clienteeventual_test {
 using cabeceratest::cuenta;
 using cabeceratest::dialogo;
 using cabeceratest::Registro;
@@ -179,3 +180,4 @@ TEST(MnuClienteAfip, EnLaDemoConElPadronGuionado) {
 }
 
 }  // namespace
+}  // namespace clienteeventual_test

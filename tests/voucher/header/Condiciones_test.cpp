@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace condiciones_test {
 using cabeceratest::cuenta;
 using vouchertest::lit;
 
@@ -377,3 +378,4 @@ TEST(ConfirmaCondicionVenta, CuentaCorrienteSinCondicionDeCredito) {
 }
 
 }  // namespace
+}  // namespace condiciones_test

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QToolBar>
 
+namespace consultas_test {
 using vouchertest::lit;
 
 namespace {
@@ -629,3 +630,4 @@ TEST_F(ConsultasSql, ImputationWithAndWithoutExclusion) {
 }
 
 }  // namespace
+}  // namespace consultas_test

@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 
+namespace consumidorfinal_test {
 using cabeceratest::dialogo;
 using cabeceratest::Registro;
 
@@ -209,3 +210,4 @@ TEST(MontoMaximoConsFinal, CanceladoYLuegoAceptado) {
 }
 
 }  // namespace
+}  // namespace consumidorfinal_test

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 
+namespace credito_test {
 using cabeceratest::cuenta;
 
 namespace {
@@ -261,3 +262,4 @@ TEST(CreditoExcedido, ClienteLimitadoDeLaDemo) {
 }
 
 }  // namespace
+}  // namespace credito_test

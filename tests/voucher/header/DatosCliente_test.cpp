@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+namespace datoscliente_test {
 using cabeceratest::cuenta;
 using vouchertest::cfg;
 
@@ -272,3 +273,4 @@ TEST(DatosCliente, ElClienteDeLaDemostracion) {
 }
 
 }  // namespace
+}  // namespace datoscliente_test

@@ -33,6 +33,7 @@
 
 #include <functional>
 
+namespace democargarapida_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -212,3 +213,4 @@ TEST(DemoCargaRapida, UnEscaneoEscribeLaFilaDeAccionesUnaVez) {
 }
 
 }  // namespace
+}  // namespace democargarapida_test

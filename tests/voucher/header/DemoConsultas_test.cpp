@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+namespace democonsultas_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -163,3 +164,4 @@ TEST(DemoConsultas, TresArticulosMarcadosSonTresLineas) {
 }
 
 }  // namespace
+}  // namespace democonsultas_test

@@ -44,6 +44,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace demolaterales_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -451,3 +452,4 @@ TEST(DemoLaterales, LaCuentaCorrienteMuestraSusAlertasYSuSaldo) {
   v.f.CmdSaldo->click();
   EXPECT_EQ(v.dialogs.remaining(), 0);
 }
+}  // namespace demolaterales_test

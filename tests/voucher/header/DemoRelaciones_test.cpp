@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
+namespace demorelaciones_test {
 namespace {
 
 struct Demo : vouchertest::SesionDemo {
@@ -66,3 +67,4 @@ TEST(DemoRelaciones, ElTicketAnuladoSeBorraEntero) {
   // The invoice beside it stays.
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE WHERE IDCOMPROBANTE = '000500000001A'")), 1);
 }
+}  // namespace demorelaciones_test

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace descripciones_test {
 using vouchertest::lit;
 
 namespace {
@@ -343,3 +344,4 @@ TEST(TerminosDemo, VendedorCondicionDepositoVencimientoYDescripciones) {
 }
 
 }  // namespace
+}  // namespace descripciones_test

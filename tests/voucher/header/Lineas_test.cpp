@@ -9,6 +9,7 @@
 
 #include <QLabel>
 
+namespace lineas_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -195,3 +196,4 @@ TEST(LimpiarGrid, VaciaLasLineasDeArticuloSinCantidad) {
   EXPECT_EQ(g.Col(), col::Cant);
   EXPECT_FALSE(f.form.estado.RecorriendoArticulos);
 }
+}  // namespace lineas_test

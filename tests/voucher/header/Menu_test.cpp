@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+namespace menu_test {
 namespace {
 
 using voucher::FrmMvVentas;
@@ -605,3 +606,4 @@ TEST(Registros, CarpetaSinPermisoNoMuestraNada) {
 }
 
 }  // namespace
+}  // namespace menu_test

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+namespace moneda_test {
 namespace {
 
 class PreciosRegistrados : public voucher::Precios {
@@ -141,3 +142,4 @@ TEST(Moneda, LaTeclaDeLaListaPasaALaGrilla) {
 }
 
 }  // namespace
+}  // namespace moneda_test

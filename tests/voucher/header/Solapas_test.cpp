@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace solapas_test {
 namespace {
 
 using namespace lateralestest;
@@ -174,3 +175,4 @@ TEST(BotonesDeImpresion, LosDemasBotonesNoSeGuardan) {
 }
 
 }  // namespace
+}  // namespace solapas_test

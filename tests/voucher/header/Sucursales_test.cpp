@@ -8,6 +8,7 @@
 
 #include <QLabel>
 
+namespace sucursales_test {
 using vouchertest::cfg;
 using vouchertest::lit;
 
@@ -115,3 +116,4 @@ TEST(Sucursales, ElPuntoElegidoGanaYLaModificacionDeFacturasGuardaLaCaja) {
 }
 
 }  // namespace
+}  // namespace sucursales_test

@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+namespace teclascabecera_test {
 namespace {
 
 class ValidacionGuionada : public voucher::Validacion {
@@ -178,3 +179,4 @@ TEST(TeclasCabecera, ElRepartoValidaConEnterYSigueSiSeAcepta) {
 }
 
 }  // namespace
+}  // namespace teclascabecera_test

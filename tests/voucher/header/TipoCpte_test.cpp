@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolBar>
 
+namespace tipocpte_test {
 namespace {
 
 class TiposContados : public voucher::Tipos {
@@ -181,3 +182,4 @@ TEST(TipoCpte, BorrarVuelveAlTipoAnteriorYUnaLetraNoCambiaNada) {
 }
 
 }  // namespace
+}  // namespace tipocpte_test

@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace ventanas_test {
 namespace {
 
 using namespace lateralestest;
@@ -312,3 +313,4 @@ TEST(VentanasLaterales, EgresosDeCajaAbreLaVentanaConSusValores) {
 }
 
 }  // namespace
+}  // namespace ventanas_test

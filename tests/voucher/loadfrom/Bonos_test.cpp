@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace bonos_test {
 namespace {
 
 using namespace common::ColOtroConcepto;
@@ -203,3 +204,4 @@ TEST(CargaBonos, DebitosDeProveedores) {
 }
 
 }  // namespace
+}  // namespace bonos_test

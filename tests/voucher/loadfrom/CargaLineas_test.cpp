@@ -11,6 +11,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace cargalineas_test {
 namespace {
 
 using cargatest::Registro;
@@ -141,3 +142,4 @@ TEST(CargaLineas, DevolucionEnComodatoMarcaElReparto) {
 }
 
 }  // namespace
+}  // namespace cargalineas_test

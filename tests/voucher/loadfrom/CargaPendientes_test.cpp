@@ -24,6 +24,7 @@
 
 #include <functional>
 
+namespace cargapendientes_test {
 namespace {
 
 using cargatest::Registro;
@@ -510,3 +511,4 @@ TEST(FrmFiltroOCPend, OtroTituloOcultaElTipo) {
 }
 
 }  // namespace
+}  // namespace cargapendientes_test

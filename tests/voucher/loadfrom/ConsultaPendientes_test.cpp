@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace consultapendientes_test {
 namespace {
 
 using pickertest::Pendientes;
@@ -92,3 +93,4 @@ TEST(ConsultaPendientes, LosPresupuestosDelDemo) {
 }
 
 }  // namespace
+}  // namespace consultapendientes_test

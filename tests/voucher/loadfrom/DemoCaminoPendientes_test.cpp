@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 
+namespace democaminopendientes_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -516,3 +517,4 @@ TEST(CaminoDePendientes, UnPedidoEnDolaresConPreciosEnPesosNoSeConvierte) {
             1500);
   d.f.hide();
 }
+}  // namespace democaminopendientes_test

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace demopendientes_test {
 namespace {
 
 using namespace common::ColArticulo;
@@ -136,3 +137,4 @@ TEST(DemoPendientes, ElBonoPendienteEnOtrosConceptos) {
 }
 
 }  // namespace
+}  // namespace demopendientes_test

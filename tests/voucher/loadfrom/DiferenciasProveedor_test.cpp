@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace diferenciasproveedor_test {
 namespace {
 
 using namespace common::ColOtroConcepto;
@@ -129,3 +130,4 @@ TEST(DiferenciasProveedor, CasosDelAsiento) {
 }
 
 }  // namespace
+}  // namespace diferenciasproveedor_test

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace encabezado_test {
 namespace {
 
 using cargatest::Toolbar;
@@ -166,3 +167,4 @@ TEST(CierraCarga, BloqueoDeInsercionYTotal) {
 }
 
 }  // namespace
+}  // namespace encabezado_test

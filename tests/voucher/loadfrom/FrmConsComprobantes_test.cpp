@@ -17,6 +17,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+namespace frmconscomprobantes_test {
 namespace {
 
 using voucher::FrmConsComprobantes;
@@ -262,3 +263,4 @@ TEST(FrmConsComprobantes, VigenciaFueraDeRangoVaALaCajaDeError) {
 }
 
 }  // namespace
+}  // namespace frmconscomprobantes_test

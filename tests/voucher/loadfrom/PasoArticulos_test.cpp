@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace pasoarticulos_test {
 namespace {
 
 using namespace common::ColArticulo;
@@ -200,3 +201,4 @@ TEST(PasoArticulos, CantidadesCertificadas) {
 }
 
 }  // namespace
+}  // namespace pasoarticulos_test

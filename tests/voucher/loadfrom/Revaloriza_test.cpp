@@ -10,6 +10,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+namespace revaloriza_test {
 namespace {
 
 using namespace common::ColArticulo;
@@ -143,3 +144,4 @@ TEST(RevalorizaArticulos, LineaDelInforme) {
 }
 
 }  // namespace
+}  // namespace revaloriza_test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sentenciaconsultacptes_test {
 namespace {
 
 using voucher::AjustesConsultaCptes;
@@ -230,3 +231,4 @@ TEST(SentenciaConsultaCptes, ClaseDeCadaClave) {
 }
 
 }  // namespace
+}  // namespace sentenciaconsultacptes_test

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+namespace verificacion_test {
 namespace {
 
 using cargatest::Registro;
@@ -197,3 +198,4 @@ TEST(CopiaRemitoTransporte, LasEntregasPendientesDelRemito) {
 }
 
 }  // namespace
+}  // namespace verificacion_test

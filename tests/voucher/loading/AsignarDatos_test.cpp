@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace asignardatos_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -104,3 +105,4 @@ TEST(AsignarDatos, PedidoEnKilosYRemitoEntregadoEnParteComoOrigen) {
 }
 
 }  // namespace
+}  // namespace asignardatos_test

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+namespace cargaarticulo_test {
 namespace {
 
 using vouchertest::cfg;
@@ -499,3 +500,4 @@ TEST(CargaArticulo, CompletaLaFila) {
 }
 
 }  // namespace
+}  // namespace cargaarticulo_test

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace cargacomprobante_test {
 namespace {
 
 using vouchertest::cfg;
@@ -355,3 +356,4 @@ TEST(AsignarDatosComprobante, UnaFallaVaAlErrorDeLaCarga) {
 }
 
 }  // namespace
+}  // namespace cargacomprobante_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace democarga_test {
 namespace {
 
 struct Demo : vouchertest::SesionDemo {
@@ -75,3 +76,4 @@ TEST(DemoCarga, LaFacturaRenumeradaSeCargaConSuNuevoNumero) {
 }
 
 }  // namespace
+}  // namespace democarga_test

@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+namespace relacionescpte_test {
 namespace {
 
 using vouchertest::lit;
@@ -188,3 +189,4 @@ TEST(FrmCtrlCargosReales, CambioDelImporteAAplicar) {
 }
 
 }  // namespace
+}  // namespace relacionescpte_test

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace correo_test {
 using namespace voucher;
 
 namespace {
@@ -157,3 +158,4 @@ TEST(VerificaMail, FueraDelModoAutomaticoSoloLaCasillaYMostrarAntes) {
 }
 
 }  // namespace
+}  // namespace correo_test

@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+namespace democorreo_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -247,3 +248,4 @@ TEST(CorreoDemo, LaVentanaPasadaAWhatsappSubeElPdfYAbreElEnlace) {
   EXPECT_EQ(d.db.count(QStringLiteral("V_MA_EMAILMOV WHERE CuentaEmail = 'Whatsapp'")), 1);
   EXPECT_FALSE(sending::frmEnviar().Cargado());
 }
+}  // namespace democorreo_test

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cadalugar_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -472,3 +473,4 @@ TEST(DineroEnCadaLugar, LaFacturaEnDolaresImprimeSuMonedaYSuCotizacion) {
   EXPECT_DOUBLE_EQ(pagina.ctz, 1010);
   EXPECT_FALSE(sal::pagina(s.impreso.pdf, QDir::temp().filePath(QStringLiteral("i184-dolares.png"))).isEmpty());
 }
+}  // namespace cadalugar_test

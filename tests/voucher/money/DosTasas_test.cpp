@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace dostasas_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -54,3 +55,4 @@ TEST(DineroDemo, UnaFacturaADeDosTasasGuardaCadaIvaEnSuLugar) {
 }
 
 }  // namespace
+}  // namespace dostasas_test

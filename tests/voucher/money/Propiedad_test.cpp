@@ -51,6 +51,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+namespace propiedad_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -1259,3 +1260,4 @@ TEST(PropiedadDinero, LosComprobantesCDeUnMonotributistaNoLlevanIVA) {
   ASSERT_TRUE(d.cargado);
   corre(d, kClasesC, std::size(kClasesC), {});
 }
+}  // namespace propiedad_test

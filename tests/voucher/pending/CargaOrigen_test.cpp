@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace cargaorigen_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -153,3 +154,4 @@ TEST(AsignarDatosPresupuesto, EnvioRepuestoEncabezaSoloLosArticulos) {
 }
 
 }  // namespace
+}  // namespace cargaorigen_test

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace cuentayorden_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -258,3 +259,4 @@ TEST(FacturacionXCuentayOrden, ElMesDemoDelClienteEnConsignacion) {
 }
 
 }  // namespace
+}  // namespace cuentayorden_test

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace encabezadoorigen_test {
 namespace {
 
 using pendientestest::Formulario;
@@ -101,3 +102,4 @@ TEST(AsignaDatosEncabezadoCpte, SinMultiplesMonedasNiLaMonedaNiLaCotizacionCambi
 }
 
 }  // namespace
+}  // namespace encabezadoorigen_test

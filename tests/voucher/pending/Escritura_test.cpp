@@ -19,6 +19,7 @@
 
 #include <stdexcept>
 
+namespace escritura_test {
 namespace {
 
 namespace colO = common::ColOtroConcepto;
@@ -369,3 +370,4 @@ TEST(ActualizaBonosNC, UnaLineaSinClaveNoMarcaNada) {
 }
 
 }  // namespace
+}  // namespace escritura_test

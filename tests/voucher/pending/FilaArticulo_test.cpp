@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace filaarticulo_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -337,3 +338,4 @@ TEST(FilaArticuloOrigen, ElRemitoDemoEnParteFacturadoEntraComoUnaFila) {
 }
 
 }  // namespace
+}  // namespace filaarticulo_test

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace origenentregas_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -165,3 +166,4 @@ TEST(CargarRepartoArticulos, UnRepartoCortoNoCambiaNada) {
 }
 
 }  // namespace
+}  // namespace origenentregas_test

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace seleccionapendientes_test {
 namespace {
 
 namespace colA = common::ColArticulo;
@@ -163,3 +164,4 @@ TEST(SeleccionaPendientes, DesdeLaBarraConElConsolidadoOpcional) {
 }
 
 }  // namespace
+}  // namespace seleccionapendientes_test

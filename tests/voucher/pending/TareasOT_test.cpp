@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+namespace tareasot_test {
 namespace {
 
 using pendientestest::Formulario;
@@ -103,3 +104,4 @@ TEST(ObtieneEstadoTareaOT, LaSecuenciaPropiaLuegoLaTareaLuegoLaOrden) {
 }
 
 }  // namespace
+}  // namespace tareasot_test

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace articuloenlista_test {
 using namespace preciostest;
 
 namespace {
@@ -67,3 +68,4 @@ TEST(ValidaArticuloEnLista, MensajeConCodigoYListaRecortados) {
 }
 
 }  // namespace
+}  // namespace articuloenlista_test

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace calculolinea_test {
 using namespace preciostest;
 
 namespace {
@@ -332,3 +333,4 @@ TEST(CalculaMedidasLinea, AnchoCeroVaAlLlamadorYConservaLaCantidad) {
 }
 
 }  // namespace
+}  // namespace calculolinea_test

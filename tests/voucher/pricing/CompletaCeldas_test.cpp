@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace completaceldas_test {
 using namespace preciostest;
 using vouchertest::cfg;
 
@@ -200,3 +201,4 @@ TEST(AchicoCampoValida2, ClienteExentoYSinIncluirIva) {
 }
 
 }  // namespace
+}  // namespace completaceldas_test

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace demoprecios_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -73,3 +74,4 @@ TEST(PreciosDemo, CajaDeDoceYRepreciadoDesdeLaListaConIva) {
 }
 
 }  // namespace
+}  // namespace demoprecios_test

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace exenciones_test {
 using namespace preciostest;
 using vouchertest::cfg;
 
@@ -73,3 +74,4 @@ TEST(AsignaIvaProformaEspecial, SegunTipoYDescripcion) {
 }
 
 }  // namespace
+}  // namespace exenciones_test

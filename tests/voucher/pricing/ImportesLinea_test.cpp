@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace importeslinea_test {
 using preciostest::dinero;
 using preciostest::FormPrecios;
 
@@ -106,3 +107,4 @@ TEST(ImportesLinea, AlicuotaGuardadaNoLeeLaTabla) {
   data::estado<totals::EstadoTotales>().AlicuotaIIBB = QStringLiteral("x");
   EXPECT_THROW(t.f.precios().ImporteSinPercepcionIIBB(dinero("100")), rt::RuntimeError);
 }
+}  // namespace importeslinea_test

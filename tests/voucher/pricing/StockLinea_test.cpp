@@ -7,6 +7,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace stocklinea_test {
 namespace {
 
 using namespace preciostest;
@@ -308,3 +309,4 @@ TEST(RedondearEntero, TechoSinLimiteDeDieciseisBits) {
 }
 
 }  // namespace
+}  // namespace stocklinea_test

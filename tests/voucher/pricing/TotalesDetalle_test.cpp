@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace totalesdetalle_test {
 using namespace preciostest;
 using vouchertest::cfg;
 
@@ -268,3 +269,4 @@ TEST(TotalizarDetalleOtrosConceptos, ImporteSegunLetra) {
 }
 
 }  // namespace
+}  // namespace totalesdetalle_test

@@ -42,6 +42,7 @@
 
 #include <functional>
 
+namespace demoimpresion_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -299,3 +300,4 @@ TEST(ImpresionDemo, ImprimirAbreLaVistaPreviaConSusLineasYElImporteEnLetras) {
     EXPECT_TRUE(t.contains(e)) << e.toStdString() << "\n" << t.toStdString();
   EXPECT_FALSE(d.f.Terminado());
 }
+}  // namespace demoimpresion_test

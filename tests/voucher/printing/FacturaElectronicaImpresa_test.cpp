@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+namespace facturaelectronicaimpresa_test {
 namespace {
 
 using testsupport::wssim::SimuladorWS;
@@ -179,3 +180,4 @@ TEST(FacturaElectronicaImpresa, LaFacturaBDeLaDemoConSuCaeVencimientoYQr) {
     EXPECT_EQ(q.value(QStringLiteral("codAut")).toVariant().toString(), cae);
   }
 }
+}  // namespace facturaelectronicaimpresa_test

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace imprimircpte_test {
 namespace {
 
 class AccionesRegistradas : public voucher::Acciones {
@@ -156,3 +157,4 @@ TEST(ImprimirCpte, FilasIncompletasNoSeImprimenYSeNombraElPaso) {
       .title(QStringLiteral("Aviso al Operador"));
   EXPECT_EQ(p.imprime(), QStringList{kComprobante});
 }
+}  // namespace imprimircpte_test

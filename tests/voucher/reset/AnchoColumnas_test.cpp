@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace anchocolumnas_test {
 using namespace voucher;
 
 namespace {
@@ -146,3 +147,4 @@ TEST(AnchoColumnas, LaClaveLlevaElNombreDelOperador) {
 }
 
 }  // namespace
+}  // namespace anchocolumnas_test

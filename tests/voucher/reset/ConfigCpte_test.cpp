@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 
+namespace configcpte_test {
 using namespace voucher;
 
 QT_BEGIN_NAMESPACE
@@ -328,3 +329,4 @@ TEST_F(ConfigCpte, ModoDeTrabajoPuntoDeVenta) {
 }
 
 }  // namespace
+}  // namespace configcpte_test

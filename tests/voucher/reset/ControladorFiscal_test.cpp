@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+namespace controladorfiscal_test {
 namespace {
 
 void escribeRegistro(const QByteArray& modelo) {
@@ -100,3 +101,4 @@ TEST(ControladorFiscal, SinRegistroDeLaEstacionNadaSePrepara) {
   }
   QFile::remove(rt::programFolder() + QStringLiteral("/Printers.Fis"));
 }
+}  // namespace controladorfiscal_test

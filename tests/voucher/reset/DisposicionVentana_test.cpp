@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace disposicionventana_test {
 using namespace voucher;
 
 namespace {
@@ -73,3 +74,4 @@ TEST(Disposicion, PestanasGrillasYEtiquetas) {
 }
 
 }  // namespace
+}  // namespace disposicionventana_test

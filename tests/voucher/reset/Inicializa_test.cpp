@@ -38,6 +38,7 @@
 #include <functional>
 #include <optional>
 
+namespace inicializa_test {
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
 using vouchertest::SesionVentas;
@@ -589,3 +590,4 @@ TEST(InicializaDemo, ElFormularioEmpiezaEnUnComprobanteVacio) {
 }
 
 }  // namespace
+}  // namespace inicializa_test

@@ -38,6 +38,7 @@
 #include "platform/ui/FrmMsgBox.h"
 #include <gtest/gtest.h>
 
+namespace ventana_test {
 using namespace data;
 using testsupport::ScriptedDialogs;
 using vouchertest::SesionVentas;
@@ -698,3 +699,4 @@ TEST(AnchoColumnas, ElOperadorDemoRecuperaSusAnchosAlIniciar) {
 }
 
 }  // namespace
+}  // namespace ventana_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace vistapreviateclas_test {
 using namespace voucher;
 
 namespace {
@@ -70,3 +71,4 @@ TEST(VistaPrevia, SiguientePestanaVisible) {
 }
 
 }  // namespace
+}  // namespace vistapreviateclas_test

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+namespace alicuotasiva_test {
 namespace {
 
 // A rate written "21e" is an exempt line's: the grid keeps the default rate in its cell.
@@ -69,3 +70,4 @@ TEST(VerificaAlicuotasCpte, LaCuartaTasaSeRechazaConSuMensaje) {
 }
 
 }  // namespace
+}  // namespace alicuotasiva_test

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+namespace articulo_test {
 using namespace preciostest;
 
 namespace {
@@ -336,3 +337,4 @@ TEST(AsignaRSArtic, ProtocoloDeErrores) {
 }
 
 }  // namespace
+}  // namespace articulo_test

@@ -29,6 +29,7 @@
 
 #include <vector>
 
+namespace ayudaslinea_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -292,3 +293,4 @@ TEST(MostrarTotalML, MetrosLinealesYCuadradosDeLaGrilla) {
 }
 
 }  // namespace
+}  // namespace ayudaslinea_test

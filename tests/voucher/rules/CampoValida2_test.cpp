@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace campovalida2_test {
 using validaciontest::Form;
 
 namespace {
@@ -256,3 +257,4 @@ TEST(CampoValida2, UnErrorQueTerminaLasReglasRechaza) {
     EXPECT_EQ(f.valida("IdVendedor", QStringLiteral("1")), respuesta == ui::vbIgnore);
   }
 }
+}  // namespace campovalida2_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace datosvalidoslineas_test {
 using datosvalidostest::Cpte;
 namespace col = common::ColArticulo;
 
@@ -148,3 +149,4 @@ TEST(DatosValidosLineas, SinElInterruptorNoHayOrigenDeLotes) {
     EXPECT_EQ(f.form.MSFlexGrid3.Rows(), 2) << valor;
   }
 }
+}  // namespace datosvalidoslineas_test

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace datosvalidos_test {
 using datosvalidostest::Cpte;
 
 namespace {
@@ -291,3 +292,4 @@ TEST(DatosValidos, UnViajeDesmarcaElReparto) {
   EXPECT_FALSE(f.form.ChkReparto->isChecked());
   EXPECT_FALSE(f.form.ChkReparto->isEnabled());
 }
+}  // namespace datosvalidos_test

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace demoarticulo_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -97,3 +98,4 @@ TEST(ArticuloDemo, FiltroEnDolaresEnUnaFacturaYDestornilladorFueraDeLaLista) {
 }
 
 }  // namespace
+}  // namespace demoarticulo_test

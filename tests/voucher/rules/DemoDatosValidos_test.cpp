@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
+namespace demodatosvalidos_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -83,3 +84,4 @@ TEST(DatosValidosDemo, UnaConsultaQueFallaRechaza) {
   EXPECT_FALSE(d.valida());
   EXPECT_TRUE(d.form.estado.mErrorValidacion);
 }
+}  // namespace demodatosvalidos_test

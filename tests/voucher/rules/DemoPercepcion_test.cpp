@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demopercepcion_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -93,3 +94,4 @@ TEST(PercepcionDemo, LaAgenciaDaLaAlicuotaYLosTotalesLaCobran) {
   EXPECT_EQ(total, rt::Money::fromDouble(1000 + 210 + 35));
   EXPECT_EQ(t.mPorcentajeRetIB, rt::Money::fromDouble(3.5));
 }
+}  // namespace demopercepcion_test

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace demotalles_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -97,3 +98,4 @@ TEST(TallesDemo, LaLecheEnDiciembreTomaElColorDeLaVentana) {
 }
 
 }  // namespace
+}  // namespace demotalles_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace markup_test {
 using voucher::DecideMarkUp;
 using voucher::LineaMarkUp;
 namespace col = common::ColArticulo;
@@ -160,3 +161,4 @@ TEST(MarkUp, MotivoEnLaLineaYBloqueoBorradoAlEmpezar) {
   EXPECT_EQ(str(g.TextMatrix(1, col::CodError)), "01");
   EXPECT_FALSE(f.form.estado.CpteBloqueado);
 }
+}  // namespace markup_test

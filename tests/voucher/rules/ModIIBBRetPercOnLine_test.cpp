@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+namespace modiibbretperconline_test {
 using testsupport::LocalHttpServer;
 using vouchertest::cfg;
 
@@ -266,3 +267,4 @@ TEST(ConsultaRentas, ClienteDemoConLaVentanaDeEspera) {
   EXPECT_EQ(str(QLocale(QLocale::Spanish, QLocale::Argentina).toString(r.Alicuota.toDouble())), "3,5");
   voucher::frmStatusPeticionRentas::descarta();
 }
+}  // namespace modiibbretperconline_test

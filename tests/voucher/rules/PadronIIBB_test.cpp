@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+namespace padroniibb_test {
 namespace {
 
 rt::Money M(double v) { return rt::Money::fromDouble(v); }
@@ -266,3 +267,4 @@ TEST(PadronIIBBCiudad, VacioMayusculasYSinFinDeLinea) {
   r = ciudad(c.ruta(), QStringLiteral("20123456786"), QStringLiteral("10/05/2024"));
   EXPECT_EQ(r.n, 0);
 }
+}  // namespace padroniibb_test

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+namespace percepcion_test {
 using testsupport::LocalHttpServer;
 using vouchertest::cfg;
 
@@ -434,3 +435,4 @@ TEST(VerificaAlicPerc, SoloSeExaminanLos4096PrimerosYUnaPeticionRechazadaNoLeeLa
   EXPECT_TRUE(alicuota().isEmpty());
   EXPECT_EQ(server.requests().size(), 1);
 }
+}  // namespace percepcion_test

@@ -10,6 +10,7 @@
 
 #include <map>
 
+namespace precioespecial_test {
 using namespace preciostest;
 
 namespace {
@@ -171,3 +172,4 @@ TEST(VerPrecioEsp, MedidasMadereraConsignacionYRevalidacion) {
 }
 
 }  // namespace
+}  // namespace precioespecial_test

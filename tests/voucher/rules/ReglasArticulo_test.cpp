@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace reglasarticulo_test {
 using lineatest::Linea;
 namespace col = common::ColArticulo;
 
@@ -159,3 +160,4 @@ TEST(ReglasArticulo, LosLotesConCantidad) {
   // An item without character 255 is wholly the lot.
   EXPECT_EQ(f.form.reglas().LotesReales(QStringLiteral("|Z9|"), QStringLiteral("|1|")), lineatest::art("Z9"));
 }
+}  // namespace reglasarticulo_test

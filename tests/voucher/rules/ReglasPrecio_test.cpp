@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace reglasprecio_test {
 using validaciontest::Form;
 
 namespace {
@@ -246,3 +247,4 @@ TEST(Clasifica, ElColorDeLaClasificacionDelCliente) {
     EXPECT_EQ(f.form.LblClasificacion->palette().color(QPalette::Window), c.esperado) << c.color;
   }
 }
+}  // namespace reglasprecio_test

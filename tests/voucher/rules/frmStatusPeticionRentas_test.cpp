@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmstatuspeticionrentas_test {
 using voucher::frmStatusPeticionRentas;
 using vouchertest::cfg;
 
@@ -119,3 +120,4 @@ TEST(StatusPeticionRentas, AgregaMensajeBajaAlFinal) {
   EXPECT_GT(barra->maximum(), 0);
   EXPECT_EQ(barra->value(), barra->maximum());
 }
+}  // namespace frmstatuspeticionrentas_test

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+namespace actualizardatos_test {
 namespace {
 
 const QString kClaveTx = QStringLiteral("000100000042B");
@@ -609,3 +610,4 @@ TEST(Transaccion, ElFinalDejaElFormularioLimpio) {
     EXPECT_EQ(f.abiertas(), 0) << c.nombre;
   }
 }
+}  // namespace actualizardatos_test

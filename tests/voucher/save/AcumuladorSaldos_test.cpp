@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace acumuladorsaldos_test {
 using grabaciontest::Form;
 using voucher::SentenciaSaldoCuenta;
 
@@ -117,3 +118,4 @@ TEST(SentenciaSaldoCuenta, LaCuentaConApostrofeQuedaEntreComillas) {
                            "MA_CUENTAS_SALDOS SET SALDO = SALDO + -0.0001  WHERE CUENTA = 'D''A' AND IDVENDEDOR = '' else "
                            "insert into  MA_CUENTAS_SALDOS (cuenta,SALDO,idvendedor) values ('D''A',-0.0001 ,'')"));
 }
+}  // namespace acumuladorsaldos_test

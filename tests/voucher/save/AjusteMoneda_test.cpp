@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace ajustemoneda_test {
 using namespace voucher;
 using rt::Money;
 
@@ -91,3 +92,4 @@ TEST(AsientoMoneda, ReexpresaSoloLasFilasDelAsiento) {
                                         QStringLiteral("Importe"))),
             m(50));
 }
+}  // namespace ajustemoneda_test

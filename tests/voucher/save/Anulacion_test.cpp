@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace anulacion_test {
 using grabaciontest::Form;
 using vouchertest::lit;
 
@@ -270,3 +271,4 @@ TEST(Anulacion, UnaFallaNoAnulaNada) {
   EXPECT_EQ(f.cuenta(QStringLiteral("AUX_ERR")), 1);
   EXPECT_TRUE(f.texto(QStringLiteral("SELECT Sql FROM AUX_ERR"), "Sql").contains(QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1")));
 }
+}  // namespace anulacion_test

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 
+namespace asientocobranza_test {
 using grabaciontest::Form;
 using grabaciontest::FormDemo;
 using namespace voucher;
@@ -608,3 +609,4 @@ TEST(ArmaAsientoCobranza, EnElDemoUnaFacturaAlContado) {
   EXPECT_EQ(c.db.count(QStringLiteral("MV_APLICACION WHERE TC = 'CBCT' AND NUMERO_ORIGEN = '00000050' AND IMPORTE = 1210")), 1);
   EXPECT_EQ(c.form.estado.Cobranza.TotalCobroEfectivo, pesos(1210));
 }
+}  // namespace asientocobranza_test

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <optional>
 
+namespace asientofilas_test {
 using namespace voucher;
 using rt::Money;
 
@@ -304,3 +305,4 @@ TEST(AsientoFilas, GrabaLineaAsientoLeeElFormularioYAgregaALaLista) {
   EXPECT_EQ(t.form.estado.mDatosAsiento.Secuencia, 1);
   EXPECT_EQ(t.form.estado.mDatosAsiento.TotalDebe, m(5));
 }
+}  // namespace asientofilas_test

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 
+namespace asientoventas_test {
 using namespace voucher;
 using rt::Money;
 
@@ -336,3 +337,4 @@ TEST(AsientoVentas, AnticipoBajoSuMotivoYMotivoSinCuentas) {
     EXPECT_TRUE(f.form.estado.mDatosConError);
   }
 }
+}  // namespace asientoventas_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace asignarnumero_test {
 using grabaciontest::Form;
 using grabaciontest::FormDemo;
 
@@ -235,3 +236,4 @@ TEST(AsignarNumeroComprobante, LaUnidadDeLaSesionSeLimpiaSinPerderSuFormato) {
     EXPECT_EQ(data::Session::current().UnegocioSesion, QLatin1String(c.despues)) << c.antes;
   }
 }
+}  // namespace asignarnumero_test

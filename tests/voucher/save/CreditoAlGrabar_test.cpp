@@ -17,6 +17,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace creditoalgrabar_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -100,3 +101,4 @@ TEST(CreditoAlGrabar, ElSegundoPuestoQuePasaElLimiteNoGraba) {
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTE")), cabeceras);
   EXPECT_NEAR(d.numero(QLatin1String(kSaldo)), 600 + total, 0.005);
 }
+}  // namespace creditoalgrabar_test

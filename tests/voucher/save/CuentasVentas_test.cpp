@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+namespace cuentasventas_test {
 using namespace voucher;
 using rt::Money;
 
@@ -119,3 +120,4 @@ TEST(CuentasVentas, BuscaCuentaVentaRecortaYNoDistingueMayusculas) {
   EXPECT_EQ(BuscaCuentaVenta(t, QStringLiteral("52")), 2);
   EXPECT_EQ(BuscaCuentaVenta(t, QStringLiteral("5")), -1);
 }
+}  // namespace cuentasventas_test

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 
+namespace democentrosdecosto_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -144,3 +145,4 @@ TEST(CentrosDeCostoDemo, LaCuentaQuePideConfirmacionMuestraElDialogo) {
     EXPECT_EQ(d.dialogs.remaining(), 0);
   }
 }
+}  // namespace democentrosdecosto_test

@@ -2,6 +2,7 @@
 // loaded and shown form: a ticket saved with F2 goes to the controller after the commit (the
 // opening, its line, the payment and the close in the simulator's journal); a controller switched
 // off while it prints leaves the ticket annulled and "Error Fiscal" on record.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
@@ -35,11 +36,11 @@
 
 #include <gtest/gtest.h>
 
+namespace demoimpresionfiscal_test {
 namespace {
 
 namespace col = common::ColArticulo;
 using vouchertest::lit;
-std::string str(const QString& s) { return s.toStdString(); }
 
 // The record scripts/run-demo writes for the workstation: its key, the model, no address, COM1,
 // 9600.
@@ -197,3 +198,4 @@ TEST(ImpresionFiscalDemo, TareaYArticuloQuedanConElTotalDelControlador) {
   // The task's hour and a half went as such: nothing to adjust.
   EXPECT_EQ(d.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER LIKE 'ajuste%'")), 0);
 }
+}  // namespace demoimpresionfiscal_test

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demonube_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -111,3 +112,4 @@ TEST(NubeDemo, ElPedidoDeReposicionLlegaAlCentroDeDistribucion) {
   // The account's FTP data came with the send.
   EXPECT_EQ(str(data::CfgKV(QStringLiteral("FTP_CODIGOCTA")).trimmed()), "C001");
 }
+}  // namespace demonube_test

@@ -51,6 +51,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace demopasosposteriores_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -542,3 +543,4 @@ TEST(ServidorRemotoDemo, UnPedidoYaTomadoEnElServidorQuedaRegistrado) {
   EXPECT_EQ(str(d.valor(QStringLiteral("SELECT Sql FROM AUX_ERR"), "Sql")), str(d.f.estado.TextoLote));
   EXPECT_EQ(data::gDBRemoto().gCnn().transactionCount(), 0);
 }
+}  // namespace demopasosposteriores_test

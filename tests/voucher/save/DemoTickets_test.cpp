@@ -8,6 +8,7 @@
 // unit (a busy print buffer on one item, a command taken with NAK, a damaged answer): every
 // line is printed once and the totals agree; and a unit silent from the second item on: the
 // ticket annulled, "Error Fiscal" on record, the wait window saying what it waited for.
+#include "support/Texto.h"
 #include "voucher/FormFixture.h"
 #include "voucher/TotalesOperador.h"
 #include "voucher/VoucherFixture.h"
@@ -45,10 +46,10 @@
 
 #include <gtest/gtest.h>
 
+namespace demotickets_test {
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 rt::Money importe(const QString& t) { return helper::utiles().TextoACurrency(t); }
 
 // This station's record as the script writes it: the model on COM1 at 9600; COM1 is the unit's
@@ -329,3 +330,4 @@ TEST(TicketsDemo, UnControladorQueCallaDesdeElSegundoItemDejaElTicketAnulado) {
   for (const auto& a : e.dialogs->asked())
     if (!a.expected) ADD_FAILURE() << "unexpected dialog: " << str(a.prompt) << " " << str(a.title);
 }
+}  // namespace demotickets_test

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace dospuestosalavez_test {
 namespace {
 
 // Balances that differ from the sum of their movements.
@@ -161,3 +162,4 @@ TEST(DosPuestosALaVez, NingunaUnidadSeTomaDosVeces) {
   EXPECT_EQ(numero(QLatin1String(kSaldosDistintos)), 0);
   EXPECT_EQ(numero(QLatin1String(kLotesDistintos)), 0);
 }
+}  // namespace dospuestosalavez_test

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+namespace dospuestos_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -119,3 +120,4 @@ TEST(DosPuestos, ElSegundoEnGrabarRenumeraPorElLazo) {
   EXPECT_EQ(cuenta(QStringLiteral("AUX_ERR")), 1);
   EXPECT_EQ(data::gDB().gCnn().transactionCount(), 0);
 }
+}  // namespace dospuestos_test

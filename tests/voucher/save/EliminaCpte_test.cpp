@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace eliminacpte_test {
 using namespace voucher;
 
 namespace {
@@ -134,3 +135,4 @@ TEST(GeneraScriptFP, UnaProformaSinNumeroNoBorraNada) {
 }
 
 }  // namespace
+}  // namespace eliminacpte_test

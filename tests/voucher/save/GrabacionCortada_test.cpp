@@ -22,6 +22,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+namespace grabacioncortada_test {
 namespace {
 
 // What the file holds of the invoice, read with SQLite alone.
@@ -303,3 +304,4 @@ TEST_F(Corte, EnCincuentaMomentosAlAzar) {
     esEnteraONada(c, donde);
   }
 }
+}  // namespace grabacioncortada_test

@@ -20,6 +20,7 @@
 
 #include <QRegularExpression>
 
+namespace grabaraplicaciones_test {
 using namespace voucher;
 
 namespace {
@@ -349,3 +350,4 @@ TEST(ConciliaNCPE, LosDebitosAutomaticosNuncaPreguntan) {
 }
 
 }  // namespace
+}  // namespace grabaraplicaciones_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarayudas_test {
 using grabaciontest::Form;
 using testsupport::pixeles;
 
@@ -115,3 +116,4 @@ TEST(AbrirRecordset, PrimeraFilaDeLaTablaYSusFallas) {
   f.grabacion().AbrirRecordset(QStringLiteral("NO_EXISTE"));
   EXPECT_EQ(f.dialogs.asked().size(), 1u);
 }
+}  // namespace grabarayudas_test

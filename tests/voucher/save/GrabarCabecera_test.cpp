@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+namespace grabarcabecera_test {
 using namespace voucher;
 using vouchertest::SesionVentas;
 
@@ -617,3 +618,4 @@ TEST_F(FilaCabecera, ElElementoDelViaje) {
 }
 
 }  // namespace
+}  // namespace grabarcabecera_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarcompanias_test {
 using grabaciontest::Form;
 
 namespace {
@@ -181,3 +182,4 @@ TEST(Companias, ElRemitoDevueltoLlevaLaDiferenciaPendienteUnaVez) {
     EXPECT_EQ(f.cabeceras(), 1) << interno;
   }
 }
+}  // namespace grabarcompanias_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarcredito_test {
 using grabaciontest::Form;
 
 namespace {
@@ -134,3 +135,4 @@ TEST(FiltroCreditoExcedido, PideClaveEnNoCuentaComoApagado) {
   f.dialogs.expectMsgBox().prompt(kRechazo);
   EXPECT_FALSE(f.filtra());
 }
+}  // namespace grabarcredito_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabardescargastock_test {
 using grabaciontest::Form;
 
 TEST(VerTipoFc, OrigenYTipo) {
@@ -122,3 +123,4 @@ TEST(VerSiDescargaStock, PedidosOrdenesComodatoYCuentaYOrden) {
   f.tipo("FC", "Factura por Cuenta y Orden");
   EXPECT_FALSE(f.descarga(false, true, false, true));
 }
+}  // namespace grabardescargastock_test

@@ -29,6 +29,7 @@
 
 #include <functional>
 
+namespace grabardespues_test {
 using grabaciontest::Form;
 using grabaciontest::Registro;
 using namespace voucher;
@@ -599,3 +600,4 @@ TEST(PasosPosteriores, ElMovimientoDelCertificadoQuedaControlado) {
     EXPECT_EQ(d.lee(QStringLiteral("SELECT CONTROLADOPOR FROM V_MV_STOCK WHERE IDCOMPLEMENTO = 4"), "CONTROLADOPOR"), QString());
   }
 }
+}  // namespace grabardespues_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarinicio_test {
 using grabaciontest::Form;
 
 namespace {
@@ -251,3 +252,4 @@ TEST(ValoresIniciales, UnGuardadoNuevoNoHeredaElDiarioNiLaCobranzaDelAnterior) {
   EXPECT_TRUE(i.form.estado.mDatosAsiento.TipoReg.isEmpty());
   EXPECT_TRUE(i.form.estado.Cobranza.TotalCobroEfectivo.isZero());
 }
+}  // namespace grabarinicio_test

@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 
+namespace grabarlineas_test {
 using namespace voucher;
 using vouchertest::SesionVentas;
 namespace col = common::ColArticulo;
@@ -500,3 +501,4 @@ TEST(FacturaDelDemo, CabeceraLineasYAccionEnUnaTransaccion) {
 }
 
 }  // namespace
+}  // namespace grabarlineas_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabarobservaciones_test {
 using namespace voucher;
 namespace CO = common::ColOtroConcepto;
 
@@ -103,3 +104,4 @@ TEST(GrabaObservaciones, SinLineasNiAnticipoNadaSeAgrega) {
 }
 
 }  // namespace
+}  // namespace grabarobservaciones_test

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 
+namespace grabarreservas_test {
 using namespace voucher;
 namespace CA = common::ColArticulo;
 
@@ -238,3 +239,4 @@ TEST(CompanerasDemo, FacturaDelPedidoDeLaDemo) {
 }
 
 }  // namespace
+}  // namespace grabarreservas_test

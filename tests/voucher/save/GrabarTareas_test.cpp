@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace grabartareas_test {
 using namespace voucher;
 namespace CT = common::ColTarea;
 
@@ -118,3 +119,4 @@ TEST(ActualizaTareas, UnTiempoIlegibleLlegaAlManejadorSinEscribir) {
 }
 
 }  // namespace
+}  // namespace grabartareas_test

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace grabarviaje_test {
 using namespace voucher;
 using vouchertest::SesionDemo;
 using vouchertest::SesionVentas;
@@ -162,3 +163,4 @@ TEST(ViajeDelRemito, EnModoMadereraElFormularioQuedaSinPedidoPendiente) {
 }
 
 }  // namespace
+}  // namespace grabarviaje_test

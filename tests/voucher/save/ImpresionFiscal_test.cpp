@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace impresionfiscal_test {
 using grabaciontest::Form;
 using grabaciontest::Registro;
 using namespace voucher;
@@ -114,3 +115,4 @@ TEST(ImpresionFiscalDeLaGrabacion, UnControladorQueCallaDejaElTicketAnulado) {
   EXPECT_EQ(c.registro.filter(QStringLiteral("AnulaComprobante")).size(), 1) << c.registro.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(c.db.count(QStringLiteral("V_MV_CPTEACCIONES WHERE SYSTEMUSER = 'Error Fiscal'")), 1);
 }
+}  // namespace impresionfiscal_test

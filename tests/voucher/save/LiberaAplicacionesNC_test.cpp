@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+namespace liberaaplicacionesnc_test {
 using grabaciontest::Form;
 
 namespace {
@@ -160,3 +161,4 @@ TEST(LiberaAplicacionesNC, UnaSentenciaRechazadaNoLiberaNada) {
   ASSERT_EQ(dialogos.asked().size(), 2u);
   EXPECT_FALSE(dialogos.asked()[1].prompt.contains(QStringLiteral(" : ")));
 }
+}  // namespace liberaaplicacionesnc_test

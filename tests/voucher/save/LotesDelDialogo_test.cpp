@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace lotesdeldialogo_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -38,3 +39,4 @@ TEST(LotesDelDialogo, UnaCantidadConDecimalesLlegaSinCortarALaGrabacion) {
 }
 
 }  // namespace
+}  // namespace lotesdeldialogo_test

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace servidorremoto_test {
 using grabaciontest::Form;
 
 namespace {
@@ -187,3 +188,4 @@ TEST(ServidorRemoto, EnvioAlServidorCentral) {
     }
   }
 }
+}  // namespace servidorremoto_test

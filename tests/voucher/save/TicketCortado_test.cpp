@@ -16,6 +16,7 @@
 #include "platform/runtime/CodePage.h"
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
+#include "support/Texto.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +31,8 @@
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
+namespace ticketcortado_test {
 namespace {
-
-std::string str(const QString& s) { return s.toStdString(); }
 
 QStringList filas(const QString& archivo, const QString& sql) {
   QStringList out;
@@ -363,3 +363,4 @@ TEST(TicketCortado, MuertoAntesDeImprimirSeAnulaConElProgramaQueArrancaDespuesDe
             QStringList{QStringLiteral("2")});
   EXPECT_TRUE(u.nucleo.cerrados().empty()) << "the controller printed no ticket";
 }
+}  // namespace ticketcortado_test

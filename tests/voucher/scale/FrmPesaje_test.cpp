@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmpesaje_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -453,3 +454,4 @@ TEST(FrmPesaje, PesarDesdeElComprobanteAgregaLaLineaAlPesoDeLaBalanza) {
 }
 
 }  // namespace
+}  // namespace frmpesaje_test

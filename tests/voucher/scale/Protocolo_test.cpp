@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace protocolo_test {
 namespace {
 
 using voucher::ProtocoloBalanza;
@@ -132,3 +133,4 @@ TEST(ProtocoloBalanza, LasFormulasDelReporteDoblanLosApostrofes) {
 }
 
 }  // namespace
+}  // namespace protocolo_test

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmprops_test {
 namespace {
 
 using voucher::frmProps;
@@ -235,3 +236,4 @@ TEST(frmProps, ConsultarBuscaLaFamiliaOSoloValidaLaTolerancia) {
 }
 
 }  // namespace
+}  // namespace frmprops_test

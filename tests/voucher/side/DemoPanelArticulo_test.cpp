@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace demopanelarticulo_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -136,3 +137,4 @@ TEST(PanelArticuloDemo, ElModeloConCuatroVariantesDaUnaLineaPorVariante) {
     EXPECT_FALSE(g.TextMatrix(f.fila, col::Descripcion).trimmed().isEmpty()) << f.fila;
   }
 }
+}  // namespace demopanelarticulo_test

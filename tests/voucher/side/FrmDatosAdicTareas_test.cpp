@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmdatosadictareas_test {
 namespace {
 
 struct Dialogo {
@@ -230,3 +231,4 @@ TEST(FrmDatosAdicTareas, LaCorreccionOrtograficaCorrigeEnElLugarYSinDiccionarioA
     EXPECT_EQ(voucher::TextoRtf(*t.d.txtRtf), antes);
   }
 }
+}  // namespace frmdatosadictareas_test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmdatosreparto_test {
 namespace {
 
 const QString kChoferes = QStringLiteral(
@@ -103,3 +104,4 @@ TEST(FrmDatosReparto, CancelarConservaLasCajas) {
   EXPECT_EQ(t.caja(1).text(), QStringLiteral("Deposito"));
   EXPECT_EQ(t.caja(4).text(), QStringLiteral(" NORTE "));
 }
+}  // namespace frmdatosreparto_test

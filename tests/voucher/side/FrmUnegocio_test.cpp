@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace frmunegocio_test {
 namespace {
 
 const QString kBase = QStringLiteral(
@@ -133,3 +134,4 @@ TEST(FrmUnegocio, SiguienteConListasVaciasConservaLaSesion) {
   EXPECT_EQ(s.UnegocioSesion, QStringLiteral("   7"));
   EXPECT_EQ(s.IdCaja, QStringLiteral("   8"));
 }
+}  // namespace frmunegocio_test

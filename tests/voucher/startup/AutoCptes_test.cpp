@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 
+namespace autocptes_test {
 using data::Session;
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
@@ -281,3 +282,4 @@ TEST(ModoAutoCptes, GrabaSinOperadorYTerminaLaCorrida) {
     EXPECT_FALSE(g.f.estado.mMostrarTotales);
   }
 }
+}  // namespace autocptes_test

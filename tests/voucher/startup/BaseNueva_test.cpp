@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+namespace basenueva_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -335,3 +336,4 @@ TEST(BaseNueva, LaPrimeraFacturaConLasTeclasDelReadme) {
   EXPECT_TRUE(esperaFoco(&cuenta)) << foco();
   f.hide();
 }
+}  // namespace basenueva_test

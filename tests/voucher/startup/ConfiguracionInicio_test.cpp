@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace configuracioninicio_test {
 using vouchertest::SesionVentas;
 using voucher::FormState;
 
@@ -95,3 +96,4 @@ TEST(ConfiguracionInicio, TextosDeLaEmpresa) {
 }
 
 }  // namespace
+}  // namespace configuracioninicio_test

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demoempresa_test {
 namespace {
 
 // The demo's form loaded with the demo's logo already where scripts/run-demo leaves it.
@@ -66,3 +67,4 @@ TEST(EsquinaEmpresaDemo, JuntoAlLogoNoAsomanLasEtiquetas) {
   EXPECT_EQ(distintos, 0) << "pixels beside the logo, in the strip from x " << logoBox.right() + 1 << " to " << esquina.width();
   d.f.hide();
 }
+}  // namespace demoempresa_test

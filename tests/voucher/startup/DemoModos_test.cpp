@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demomodos_test {
 namespace {
 
 struct Demo : vouchertest::SesionDemo {
@@ -65,3 +66,4 @@ TEST(DemoFacturaElectronica, SinLaConfiguracionAvisaYTermina) {
 }
 
 }  // namespace
+}  // namespace demomodos_test

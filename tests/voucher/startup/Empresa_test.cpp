@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace empresa_test {
 using namespace voucher;
 
 namespace {
@@ -142,3 +143,4 @@ TEST(EsquinaEmpresa, SinLogoNadaSeMuestra) {
   f.arranque().MostrarEmpresa();
   EXPECT_TRUE(f.PicEmpre->pixmap().isNull());
 }
+}  // namespace empresa_test

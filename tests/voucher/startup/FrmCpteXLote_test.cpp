@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace frmcptexlote_test {
 namespace {
 
 QStringList filas(const ui::FlexGrid& g) {
@@ -46,3 +47,4 @@ TEST(FrmCpteXLote, FilasEscritasPorElLote) {
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Procesando . . ."));
   EXPECT_FALSE(v.isModal());
 }
+}  // namespace frmcptexlote_test

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace inicio_test {
 using namespace data;
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
@@ -366,3 +367,4 @@ TEST(BusquedaCodigo, TecleoEnUnCampoConTablaAbreLaBusqueda) {
 }
 
 }  // namespace
+}  // namespace inicio_test

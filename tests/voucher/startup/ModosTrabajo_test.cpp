@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace modostrabajo_test {
 using voucher::FormState;
 
 
@@ -112,3 +113,4 @@ TEST(ItemsComprobante, DescuentoFinancieroReemplazaElModo) {
 }
 
 }  // namespace
+}  // namespace modostrabajo_test

@@ -31,6 +31,7 @@
 #include "fiscal/Conexion.h"
 #include <gtest/gtest.h>
 
+namespace modos_test {
 using namespace data;
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
@@ -516,3 +517,4 @@ TEST(TiposElectronicos, OrdenPorGrupo) {
   EXPECT_EQ(todos[3], QString::fromUtf8("E-Factura Exportación") + QString(30, QLatin1Char(' ')) + QStringLiteral("EEFC"));
   EXPECT_EQ(todos[1], QString::fromUtf8("E-Nota de Débito") + QString(30, QLatin1Char(' ')) + QStringLiteral("END"));
 }
+}  // namespace modos_test

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace origen_test {
 using namespace data;
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
@@ -800,3 +801,4 @@ TEST(Demo, PedidoPendienteYServidorDePuntoDeVenta) {
   rs.Close();
   c.Close();
 }
+}  // namespace origen_test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace servicios_test {
 using vouchertest::cfg;
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
@@ -77,3 +78,4 @@ TEST(FrmMvVentasServicios, OtroOperadorNoTomaLaVentanaAjena) {
 }
 
 }  // namespace
+}  // namespace servicios_test

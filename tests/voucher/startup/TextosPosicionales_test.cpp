@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace textosposicionales_test {
 using namespace voucher;
 
 namespace {
@@ -147,3 +148,4 @@ TEST(TextosPosicionales, ClavesDeLosModos) {
   EXPECT_EQ(s(TextoTrasBarra(QStringLiteral("ModificacionPedidos|0001|x"))), "0001|x");
   EXPECT_EQ(s(TextoTrasBarra(QStringLiteral("ModificacionPedidos"))), "");
 }
+}  // namespace textosposicionales_test

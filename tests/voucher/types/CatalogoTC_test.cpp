@@ -6,6 +6,7 @@
 #include "data/Settings.h"
 #include <gtest/gtest.h>
 
+namespace catalogotc_test {
 using vouchertest::SesionVentas;
 using vouchertest::tipo;
 using voucher::FormState;
@@ -137,3 +138,4 @@ TEST(CatalogoTC, ExisteCpteTabla) {
 }
 
 }  // namespace
+}  // namespace catalogotc_test

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace listademo_test {
 TEST(ListaTiposDemo, CadaTipoElectronicoUnaVezYArrancaEnEFactura) {
   vouchertest::FormularioDemo d;
   ASSERT_TRUE(d.cargado);
@@ -75,3 +76,4 @@ TEST(ListaTiposDemo, LaListaAbiertaMuestraCadaTipoEntero) {
   EXPECT_EQ(str(cortadas.join(QStringLiteral(" | "))), "");
   d.f.hide();
 }
+}  // namespace listademo_test

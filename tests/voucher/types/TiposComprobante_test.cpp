@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tiposcomprobante_test {
 using voucher::FormState;
 
 using namespace data;
@@ -116,3 +117,4 @@ TEST(MensajeMedio, BannerDeLasReglasDeLaFirma) {
 }
 
 }  // namespace
+}  // namespace tiposcomprobante_test

@@ -39,6 +39,7 @@
 
 #include <optional>
 
+namespace tipos_test {
 using namespace data;
 using testsupport::ScriptedDialogs;
 using vouchertest::cfg;
@@ -871,3 +872,4 @@ TEST(BaseDemo, TipoClaveOperadorYTabulacion) {
 }
 
 }  // namespace
+}  // namespace tipos_test

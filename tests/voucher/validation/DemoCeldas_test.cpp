@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+namespace democeldas_test {
 namespace {
 
 struct Demo {
@@ -124,3 +125,4 @@ TEST(CeldasDemo, UnOtroConceptoDeUnaFacturaBPierdeElIva) {
   EXPECT_EQ(str(QString(g.TextMatrix(1, common::ColOtroConcepto::ImporteSIva)).remove(QStringLiteral(",00"))), "100");
   EXPECT_EQ(str(g.TextMatrix(1, common::ColOtroConcepto::Detalle)), "...");
 }
+}  // namespace democeldas_test

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
+namespace democliente_test {
 namespace {
 
 struct Demo : vouchertest::SesionDemo {
@@ -57,3 +58,4 @@ TEST(ClienteDemo, LaCuentaBloqueadaSeRechaza) {
   d.dialogs.expectMsgBox().prompt(QStringLiteral("La cuenta C0103 se encuentra BLOQUEADA.")).title(QStringLiteral("Aviso al operador"));
   EXPECT_FALSE(d.cuenta("C0103"));
 }
+}  // namespace democliente_test

@@ -1,6 +1,7 @@
 // A code typed into the article cell of the shown demo form: the type-ahead list opens by the
 // cell when something matches; a code nothing matches leaves no empty list behind, the keys go
 // on into the cell and Enter answers "Codigo Inexistente".
+#include "support/Texto.h"
 #include "voucher/DemoFormFixture.h"
 
 #include "common/LineRecord.h"
@@ -26,10 +27,10 @@
 #include <algorithm>
 #include <functional>
 
+namespace democodigodesconocido_test {
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Grilla : vouchertest::FormularioDemo {
   bool prepara() { return facturaEnLaGrilla("C0001"); }
@@ -135,3 +136,4 @@ TEST(CodigoDesconocidoDemo, TrasElAvisoElFocoVuelveALaCeldaDelCodigo) {
   ASSERT_NE(foco, nullptr);
   EXPECT_TRUE(foco == d.f.txtEdit2 || foco == d.f.VistaMSFlexGrid2) << str(foco->objectName());
 }
+}  // namespace democodigodesconocido_test

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+namespace demoentradamala_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -132,3 +133,4 @@ TEST(EntradaMalaDemo, UnaLetraEntreCifrasNoSeEscribeYLasCifrasQuedan) {
     d.f.hide();
   }
 }
+}  // namespace demoentradamala_test

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace demolinea_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -69,3 +70,4 @@ TEST(LineaDemo, ElCodigoDeBarrasDaUnaLineaCompletaYElTotalLaSigue) {
   EXPECT_FALSE(f.validacion().CampoValida(*f.txtEdit2));
   EXPECT_EQ(str(g.TextMatrix(1, col::Cant)), "2");
 }
+}  // namespace demolinea_test

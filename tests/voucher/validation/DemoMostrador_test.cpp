@@ -2,6 +2,7 @@
 // case barcode keeps the case's price when its proposed quantity is confirmed, an Enter after a
 // barcode is never lost (the next barcode starts the next line), and a quantity that is no
 // number is refused with its reason, the line's description untouched.
+#include "support/Texto.h"
 #include "voucher/DemoFormFixture.h"
 #include "voucher/TotalesOperador.h"
 
@@ -27,10 +28,10 @@
 
 #include <cstdlib>
 
+namespace demomostrador_test {
 namespace {
 
 namespace col = common::ColArticulo;
-std::string str(const QString& s) { return s.toStdString(); }
 
 struct Mostrador : vouchertest::FormularioDemo {
   bool prepara(const char* cuenta = "C9999") { return facturaEnLaGrilla(cuenta); }
@@ -179,3 +180,4 @@ TEST(MostradorDemo, LaFacturaSeGrabaConElNumeroQueMuestraLaCabecera) {
   EXPECT_EQ(str(d.f.estado.mIdCpteGrabado), str(mostrada));
   for (const auto& a : d.dialogs.asked()) EXPECT_FALSE(a.prompt.contains(QStringLiteral("FrmMsgBox"))) << str(a.title);
 }
+}  // namespace demomostrador_test

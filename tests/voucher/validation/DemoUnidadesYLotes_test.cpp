@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace demounidadesylotes_test {
 namespace {
 
 namespace col = common::ColArticulo;
@@ -104,3 +105,4 @@ TEST(LotesDemo, LaLamparaImportadaDeUnaNotaDeCreditoPideSuDespacho) {
   EXPECT_EQ(str(d.f.estado.mLoteOrigen), "CN");
   EXPECT_EQ(str(d.f.estado.mLoteAduana), "BUENOS AIRES");
 }
+}  // namespace demounidadesylotes_test

@@ -13,12 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace validaarticulo_test {
 using lineatest::Linea;
 namespace col = common::ColArticulo;
-
-namespace {
-
-}  // namespace
 
 TEST(CodigoDeArticulo, ElTextoEscritoLlegaAlArticulo) {
   struct Caso {
@@ -357,3 +354,4 @@ TEST(CodigoDeArticulo, UnCodigoVacioLimpiaLaLinea) {
   EXPECT_TRUE(f.en(col::Descripcion).isEmpty());
   EXPECT_TRUE(f.en(col::Cant).isEmpty());
 }
+}  // namespace validaarticulo_test

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace validacabecera_test {
 using validaciontest::Form;
 
 namespace {
@@ -144,3 +145,4 @@ TEST(ComprobanteAplicado, LaLetraDeUnaNotaControlaLaFacturaAplicada) {
     }
   }
 }
+}  // namespace validacabecera_test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace validacantidad_test {
 using lineatest::Linea;
 namespace col = common::ColArticulo;
 
@@ -241,3 +242,4 @@ TEST(CantidadDeLinea, LaNotaDeCreditoPideSerieYLote) {
   EXPECT_EQ(str(f.form.estado.mLoteDespacho), "D-1");
   EXPECT_EQ(str(f.form.estado.mLoteOrigen), "CHINA");
 }
+}  // namespace validacantidad_test

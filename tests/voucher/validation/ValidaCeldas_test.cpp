@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace validaceldas_test {
 using celdastest::Celdas;
 namespace col = common::ColArticulo;
 
@@ -410,3 +411,4 @@ TEST(MedidasLinea, SoloEnModoMadereraGuardanLaMedidaYRecalculan) {
   }
   data::Session::current().ModoMaderera = false;
 }
+}  // namespace validaceldas_test

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace validaclave_test {
 namespace {
 
 using Registro = QStringList;
@@ -904,3 +905,4 @@ TEST(ClaveEnLaDemo, ProponeElSiguienteNumeroYRechazaUnaFacturaGuardada) {
   d.form.txtReparto->setText(QStringLiteral("000100000007X"));
   EXPECT_TRUE(d.form.validacion().CampoValida(*d.form.txtReparto));
 }
+}  // namespace validaclave_test

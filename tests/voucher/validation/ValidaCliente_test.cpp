@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+namespace validacliente_test {
 using validaciontest::Form;
 using validaciontest::Registro;
 
@@ -448,3 +449,4 @@ TEST(ReglasCliente, PedidoAlCentroDeDistribucion) {
     EXPECT_FALSE(f.form.estado.mErrorValidacion);
   }
 }
+}  // namespace validacliente_test

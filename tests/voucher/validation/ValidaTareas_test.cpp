@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+namespace validatareas_test {
 using celdastest::Tareas;
 namespace ct = common::ColTarea;
 namespace co = common::ColOtroConcepto;
@@ -254,3 +255,4 @@ TEST(ConceptoImportes, AlValidarElComprobanteElImporteNoCambiaNada) {
   EXPECT_TRUE(f.concepto(co::Importe, QStringLiteral("121")));
   for (int c = 0; c < co::kColumnas; ++c) EXPECT_TRUE(f.o(c).isEmpty()) << c;
 }
+}  // namespace validatareas_test

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace valida_test {
 using validaciontest::Form;
 
 namespace {
@@ -285,3 +286,4 @@ TEST(DemoValidacion, ClaseDePrecioFueraDeRangoRetieneElFoco) {
   }
   data::Session::reset();
 }
+}  // namespace valida_test

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+namespace odbcbatch_test {
 using namespace db::odbc;
 
 namespace {
@@ -102,3 +103,4 @@ TEST(OdbcBatch, FindsTheOneTableOfAPlainSelect) {
 }
 
 }  // namespace
+}  // namespace odbcbatch_test

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+namespace odbcconnectionstring_test {
 using namespace db::odbc;
 
 namespace {
@@ -169,3 +170,4 @@ TEST(OdbcConnectionString, RedactsEveryPassword) {
 }
 
 }  // namespace
+}  // namespace odbcconnectionstring_test

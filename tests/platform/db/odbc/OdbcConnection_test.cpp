@@ -11,6 +11,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace odbcconnection_test {
 using namespace db;
 
 namespace {
@@ -143,3 +144,4 @@ TEST(OdbcAndSqlite, SameFailuresLeaveTheSameCollection) {
 }
 
 }  // namespace
+}  // namespace odbcconnection_test

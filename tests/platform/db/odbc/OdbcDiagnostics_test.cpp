@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace odbcdiagnostics_test {
 using namespace db;
 using namespace db::odbc;
 
@@ -94,3 +95,4 @@ TEST(OdbcDiagnostics, SqliteDriverOwnMessagesAreNotTakenForSqlite) {
 }
 
 }  // namespace
+}  // namespace odbcdiagnostics_test

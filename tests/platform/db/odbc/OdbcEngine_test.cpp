@@ -15,6 +15,7 @@
 
 #include <optional>
 
+namespace odbcengine_test {
 using namespace db;
 
 namespace {
@@ -572,3 +573,4 @@ TEST_F(OdbcSqlite, ProcedureOutputsOfARefusedCallStayAsTheyWere) {
   EXPECT_EQ(malos.Count(), 1);
   EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM ARTICULOS")).resultSets.size(), 1);
 }
+}  // namespace odbcengine_test

@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace odbctypes_test {
 using namespace db;
 using namespace db::odbc;
 
@@ -163,3 +164,4 @@ TEST(OdbcTypes, DriverTextsReadAsTheFieldType) {
 }
 
 }  // namespace
+}  // namespace odbctypes_test

@@ -8,6 +8,7 @@
 
 #include "platform/db/sqlite/SqliteFunctions.h"
 
+namespace extensionshell_test {
 namespace {
 
 int ejecuta(sqlite3* db, const char* sql, std::string* error = nullptr) {
@@ -61,3 +62,4 @@ TEST(ExtensionShell, LeeLaBaseDelPrograma) {
 }
 
 }  // namespace
+}  // namespace extensionshell_test

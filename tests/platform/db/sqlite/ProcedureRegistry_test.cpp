@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace procedureregistry_test {
 namespace {
 
 // Cheques received from C1 due before, on and after 17/12/2026, one from another account.
@@ -86,3 +87,4 @@ TEST(ChequesPendientes, ElEscapeDeLlamadaDeUnControlador) {
 }
 
 }  // namespace
+}  // namespace procedureregistry_test

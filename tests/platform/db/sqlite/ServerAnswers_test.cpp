@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace serveranswers_test {
 namespace {
 
 const QString kSchema = QStringLiteral(
@@ -307,3 +308,4 @@ TEST(ServerFunctionMeanings, EveryFunctionOfTheTableHasTheServerMeaning) {
 }
 
 }  // namespace
+}  // namespace serveranswers_test

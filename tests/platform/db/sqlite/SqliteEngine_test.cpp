@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+namespace sqliteengine_test {
 using namespace dbtest;
 
 // INSERT values are bound instead of parsed; the statement shape decides whether that is safe.
@@ -919,3 +920,4 @@ TEST(SqliteEngineFlushLater, OnlyTheStatementsOutsideATransactionSkipTheFlush) {
   EXPECT_GT(count.flushes(), antes);
   EXPECT_EQ(cant("uno"), 13);
 }
+}  // namespace sqliteengine_test

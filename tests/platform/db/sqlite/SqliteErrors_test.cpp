@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sqliteerrors_test {
 using namespace dbtest;
 
 // Each failure as the callers judge it: condition number, native number, SQL state.
@@ -126,3 +127,4 @@ TEST(SqliteErrorMapping, EngineConditions) {
   EXPECT_EQ(conversion.number, db::err::kSyntax);
   EXPECT_TRUE(conversion.description.contains(QStringLiteral("MERGE T_FAM")));
 }
+}  // namespace sqliteerrors_test

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 
+namespace sqlitefunctions_test {
 namespace {
 
 using db::sqlite::Conversion;
@@ -585,3 +586,4 @@ TEST(ServerCompare, AnswersAsTheServerCompares) {
 }
 
 }  // namespace
+}  // namespace sqlitefunctions_test

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tsqldialect_test {
 namespace {
 
 using db::sqlite::ColumnTypeLookup;
@@ -1165,3 +1166,4 @@ TEST(TSqlDialectFuzz, QuotedTextsComeThroughUnchanged) {
 }
 
 }  // namespace
+}  // namespace tsqldialect_test
