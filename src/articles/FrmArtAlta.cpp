@@ -2,6 +2,7 @@
 // article, the window's keys, the option boxes, F2 and Esc.
 #include "articles/FrmArtAlta.h"
 
+#include "common/Codigos.h"
 #include "common/ConfigFormulario.h"
 #include "common/Dll_Texto.h"
 #include "common/Rt_ImgThumbs.h"
@@ -40,7 +41,7 @@ constexpr int kEsc = 27;
 // The purchases program of the family shows the purchase list; this program is the sales one.
 inline constexpr const char* kProgramaCompras = "V_MV_COMPRAS";
 
-bool esSi(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 template <typename F>
 void paso(F&& f) {
@@ -467,7 +468,7 @@ void FrmArtAlta::inicializa() {
   EstadoArtAlta& e = estado();
   data::DB_Dll& base = data::gDB();
   const helper::ClsUtiles& u = helper::utiles();
-  paso([&] { e.ModoRetail = esSi(base.Cfg(QStringLiteral("RETAIL"))); });
+  paso([&] { e.ModoRetail = es(base.Cfg(QStringLiteral("RETAIL")), "SI"); });
   paso([&] {
     if (!ChkLimpiar->isChecked()) {
       common::gTexto().ClsInicializa(*this);
@@ -480,7 +481,7 @@ void FrmArtAlta::inicializa() {
   });
   paso([&] { PicLogo->clear(); });
   paso([&] {
-    e.PrecioConIva = esSi(base.Cfg(QStringLiteral("MaestroArticuloConIva")));
+    e.PrecioConIva = es(base.Cfg(QStringLiteral("MaestroArticuloConIva")), "SI");
     lblPreciosIva->setVisible(e.PrecioConIva);
   });
   paso([&] {

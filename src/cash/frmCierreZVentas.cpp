@@ -41,9 +41,6 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, int l, int t, int w, int 
   return e;
 }
 
-// "SI" in any case, exactly: a blank around it (or the blank of a missing key) is no yes.
-bool esSi(const QString& v) { return v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
-
 }  // namespace
 
 frmCierreZVentas::frmCierreZVentas(QWidget* parent) : QDialog(parent) {
@@ -200,7 +197,7 @@ void frmCierreZVentas::CmdImprimir_Click() {
   marcaPaso(2, true);
   // 4. The day's proformas converted, waited for.
   rt::pasaPorAlto<std::exception>([&] {
-    if (!esSi(data::Cfg(QStringLiteral("CONVIERTE_AUTO_FPFC_CIERRE")))) return;
+    if (!data::CfgEsSi(data::Cfg(QStringLiteral("CONVIERTE_AUTO_FPFC_CIERRE")))) return;
     const QString items = data::UneParametro(
         {{QStringLiteral(" ; @server="), b.gServidor},
          {QStringLiteral("; @dbname="), b.gDbName},

@@ -5,6 +5,7 @@
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 
+#include "common/Codigos.h"
 #include "data/Settings.h"
 #include "platform/runtime/Conversions.h"
 
@@ -14,7 +15,7 @@ namespace fiscal {
 
 namespace {
 
-bool esS(const QString& campo) { return campo.trimmed().toUpper() == QLatin1String("S"); }
+using common::sinBlancos::es;
 
 bool gravado(const rt::Value& exento) {
   if (exento.isNull()) return false;
@@ -32,12 +33,12 @@ struct Precio {
 void ImpresionCpteFiscal::ArmaArticulo(const db::Recordset& rs) {
   DatosItemFiscal& item = r_.ItemFiscal;
   const RegImpresoraFiscal& registro = estadoFiscal().RegistroImpresoraFiscal;
-  QString texto = esS(registro.CodigoEnDescripcion)
+  QString texto = es(registro.CodigoEnDescripcion, "S")
                       ? CampoDe(rs, "IdArticulo").trimmed() + QLatin1Char(' ') + CampoDe(rs, "Descripcion").trimmed()
                       : CampoDe(rs, "Descripcion").trimmed();
   const QString unidad = data::Cfg(QStringLiteral("PFIncluyeUnidad")).trimmed().toUpper();
   if (unidad == QLatin1String("S") || unidad == QLatin1String("SI")) texto = CampoDe(rs, "IdUnidad") + QStringLiteral(" -") + texto;
-  item.DescripcionItem = AjustaDescripcionFiscal(texto, AnchoDescripcionFiscal(), esS(registro.DescripcionLarga));
+  item.DescripcionItem = AjustaDescripcionFiscal(texto, AnchoDescripcionFiscal(), es(registro.DescripcionLarga, "S"));
   for (QString& adicional : item.DescripcionAdicional) adicional.clear();
 
   const double cantidad = NumeroDe(rs, "Cantidad");
@@ -84,7 +85,7 @@ void ImpresionCpteFiscal::ArmaOtroConcepto(const db::Recordset& rs) {
   DatosItemFiscal& item = r_.ItemFiscal;
   const RegImpresoraFiscal& registro = estadoFiscal().RegistroImpresoraFiscal;
   item.DescripcionItem =
-      AjustaDescripcionFiscal(CampoDe(rs, "Observacion").trimmed(), AnchoDescripcionFiscal(), esS(registro.DescripcionLarga));
+      AjustaDescripcionFiscal(CampoDe(rs, "Observacion").trimmed(), AnchoDescripcionFiscal(), es(registro.DescripcionLarga, "S"));
   for (QString& adicional : item.DescripcionAdicional) adicional.clear();
   const rt::Money importe = rt::Money::fromDouble(NumeroDe(rs, "Importe"));
   const rt::Money sinIva = rt::Money::fromDouble(NumeroDe(rs, "Importe_S_IVA"));

@@ -8,6 +8,7 @@
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
 
+#include "common/Codigos.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
 #include "data/Settings.h"
@@ -25,7 +26,7 @@ namespace {
 
 const QString kRutina = QStringLiteral("IMPRIMIRCPTEFISCAL");
 
-bool esSi(const QString& clave) { return data::Cfg(clave).trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 bool esPrograma(const char* nombre) {
   return data::gDB().programa().trimmed().compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
@@ -139,7 +140,7 @@ bool ImpresionCpteFiscal::Listo() {
 }
 
 void ImpresionCpteFiscal::Entrada() {
-  r_.MuestraSaldo = esSi(QStringLiteral("muestraSaldoTK"));
+  r_.MuestraSaldo = es(data::Cfg(QStringLiteral("muestraSaldoTK")), "SI");
   if (r_.segunda) {
     r_.ItemFiscal.CondicionIvaItem = 7;
     r_.BaseImporteFiscal = 66;
@@ -183,7 +184,7 @@ void ImpresionCpteFiscal::LeeCpte() {
     QString alicuota = Campo("alicIva");
     int16_t enteros = 2, decimales = 2;
     r_.AlicuotaIva = NormalizaImporteFiscal(alicuota, enteros, decimales);
-    r_.PFHeaderTrailer = esSi(QStringLiteral("PFHeaderTrailer"));
+    r_.PFHeaderTrailer = es(data::Cfg(QStringLiteral("PFHeaderTrailer")), "SI");
   });
 }
 
@@ -228,14 +229,15 @@ void ImpresionCpteFiscal::Imprime() {
       r_.ErrorFiscal = false;
       return;
     }
-    r_.PreciosFinales = esPrograma(kProgramaPuntoDeVenta) || esPrograma(kProgramaComandaH) || esSi(QStringLiteral("preciosfinales"));
+    r_.PreciosFinales = esPrograma(kProgramaPuntoDeVenta) || esPrograma(kProgramaComandaH) ||
+                        es(data::Cfg(QStringLiteral("preciosfinales")), "SI");
     e.gErrorControlador = 0;
     r_.ErrorFiscal = false;
     Paso([&] {
       bool encontrado = false;
       TieneControladorFiscal(encontrado);
     });
-    r_.PFHeaderTrailer = esSi(QStringLiteral("PFHeaderTrailer"));
+    r_.PFHeaderTrailer = es(data::Cfg(QStringLiteral("PFHeaderTrailer")), "SI");
     r_.TC = helper::utiles().AjustaCodigo(r_.TC, 4);
     if (!Selecciona()) return;
     const AvisosDeEspera avisos;

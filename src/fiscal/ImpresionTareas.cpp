@@ -4,6 +4,7 @@
 
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/PRNFiscal.h"
+#include "common/Codigos.h"
 #include "platform/runtime/Conversions.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace fiscal {
 
 namespace {
 
-bool esS(const QString& campo) { return campo.trimmed().toUpper() == QLatin1String("S"); }
+using common::sinBlancos::es;
 
 // A task is taxed only when Exento holds 0; any other value, Null included, is exempt.
 bool gravado(const rt::Value& exento) {
@@ -29,10 +30,10 @@ void ImpresionCpteFiscal::ArmaTarea(const db::Recordset& rs) {
   const int ancho = AnchoDescripcionFiscal();
   for (QString& adicional : item.DescripcionAdicional) adicional.clear();
   const QString codigo = CampoDe(rs, "IDTAREA").trimmed();
-  QString texto = esS(registro.CodigoEnDescripcion) ? codigo + QLatin1Char(' ') + CampoDe(rs, "Descripcion").trimmed()
+  QString texto = es(registro.CodigoEnDescripcion, "S") ? codigo + QLatin1Char(' ') + CampoDe(rs, "Descripcion").trimmed()
                                                     : CampoDe(rs, "Descripcion").trimmed();
   if (texto.size() > ancho) {
-    if (esS(registro.DescripcionLarga)) {
+    if (es(registro.DescripcionLarga, "S")) {
       // The pieces go to the further texts; the item's own text is the code.
       int piezas = int(std::nearbyint(double(texto.size()) / ancho));
       piezas = std::min(piezas, 3);

@@ -3,6 +3,7 @@
 #include "fiscal/EstadoFiscal.h"
 #include "fiscal/Registros.h"
 
+#include "common/Codigos.h"
 #include "common/StepRunner.h"
 #include "data/DB_Dll.h"
 #include "data/Session.h"
@@ -33,7 +34,7 @@ std::function<QDateTime()>& reloj() {
   return r;
 }
 
-bool si(const QString& campo) { return campo.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString numero(double v, const char* patron) { return rt::Format(rt::Value(v), QString::fromLatin1(patron)); }
 QString numero(const rt::Money& v, const char* patron) { return rt::Format(rt::Value(v), QString::fromLatin1(patron)); }
@@ -158,12 +159,12 @@ void Ticket::leeComprobante() {
 void Ticket::escribe(const RegComandera& r) {
   const helper::ClsUtiles& u = helper::utiles();
   const bool valorizado = !cocina_ && !barra_;
-  if (si(r.ImprimeTitulo)) {
+  if (es(r.ImprimeTitulo, "S")) {
     modo(32, 1);
     const QString titulo = u.TextoFijo(r.Titulo).trimmed();
     linea(titulo.isEmpty() ? data::Cfg(QStringLiteral("NOMBRE")) : titulo);
   }
-  if (si(r.ImprimeDomicilio)) {
+  if (es(r.ImprimeDomicilio, "S")) {
     modo(0, 1);
     const QString domicilio = u.TextoFijo(r.Domicilio).trimmed();
     linea(!domicilio.isEmpty() ? domicilio
@@ -180,11 +181,11 @@ void Ticket::escribe(const RegComandera& r) {
                                   QStringLiteral("IdVendedor"));
   });
   linea(QStringLiteral("MESA:") + transporte_.trimmed() + QStringLiteral("  Mozo:") + u.RellenaDerecha(mozo, 15).trimmed());
-  if (si(r.ImprimeComprobante)) {
+  if (es(r.ImprimeComprobante, "S")) {
     modo(0, 2);
     linea(tc_ + QLatin1Char(' ') + id_);
   }
-  if (si(r.ImprimeCliente)) {
+  if (es(r.ImprimeCliente, "S")) {
     modo(0, 0);
     linea(nombre_.trimmed());
     lineas(2);
@@ -197,7 +198,7 @@ void Ticket::escribe(const RegComandera& r) {
   if (cocina_) linea(QStringLiteral("** COCINA **"));
   if (barra_) linea(QStringLiteral("** BARRA **"));
   lineas(2);
-  if (valorizado && si(r.ImprimePie)) {
+  if (valorizado && es(r.ImprimePie, "S")) {
     modo(0, 1);
     linea(u.TextoFijo(r.Pie).trimmed());
   }
@@ -220,7 +221,7 @@ void Ticket::detalle(const RegComandera& r, const Linea& l) {
       linea((i == 0 ? numero(l.cantidad, "###0.00") + QStringLiteral("  ") : QString(6, QLatin1Char(' '))) + pieza);
     }
   };
-  if (si(r.DetalleEnDosLineas)) {
+  if (es(r.DetalleEnDosLineas, "S")) {
     modo(0, 0);
     if (!valorizado) return piezas();
     linea(corchete);

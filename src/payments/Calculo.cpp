@@ -26,9 +26,6 @@ QString formato(Money m) { return common::FmtMoneda(m, -1, false); }
 // The plain text of a value, as the regional settings write it.
 QString plano(Money m) { return rt::CStr(rt::Value(m)); }
 QString plano(double d) { return rt::CStr(rt::Value(d)); }
-bool cfgSI(const QString& clave) {
-  return rt::Trim(data::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
-}
 // The VAT of a net at a rate given as text: the Currency product, then the hundredth.
 Money ivaDe(Money neto, const QString& tasa) { return Money::fromDouble((neto * importe(tasa)).toDouble() / 100); }
 
@@ -56,9 +53,9 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   const Money tasaGeneral = importe(data::Cfg(QStringLiteral("PIVA")));
   recargosDeTarjeta();
   // 2.
-  const bool recargoSinIva = cfgSI(QStringLiteral("cfgRecargoTJTSinIVA"));
+  const bool recargoSinIva = data::CfgEsSiRecortado(data::Cfg(QStringLiteral("cfgRecargoTJTSinIVA")));
   Money anticipo = pImporteFCAnticipo;
-  s.mUsaMultiplesDescuentos = cfgSI(QStringLiteral("UsaMultiplesDescuentosCompras"));
+  s.mUsaMultiplesDescuentos = data::CfgEsSiRecortado(data::Cfg(QStringLiteral("UsaMultiplesDescuentosCompras")));
 
   descuentosMultiples();
   descuentosPorTipoYGlobal();

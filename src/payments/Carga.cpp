@@ -41,8 +41,6 @@ constexpr int kKeyF5 = 116;
 
 QString cfgRecortado(const QString& clave) { return rt::Trim(data::Cfg(clave)); }
 
-bool esSI(const QString& clave) { return cfgRecortado(clave).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
-
 QString fmt(Money m) { return common::FmtMoneda(m, -1, false); }
 
 // Every word with its first letter in upper case and the rest in lower case.
@@ -109,7 +107,9 @@ void FrmMvVentasTotales::cargaConfiguracion(rt::StepRunner& paso) {
   });
   // 4.
   paso([&] { s.CodigoContado = data::Cfg(QStringLiteral("MedioDePagoContado")); });
-  paso([&] { s.DescuentoPorSolapa = esSI(QStringLiteral("UsaDescuentoDiferencialPorSolapa")); });
+  paso([&] {
+    s.DescuentoPorSolapa = data::CfgEsSiRecortado(data::Cfg(QStringLiteral("UsaDescuentoDiferencialPorSolapa")));
+  });
   paso([&] {
     s.Aceptando = false;
     YaPaso = false;
@@ -378,7 +378,9 @@ void FrmMvVentasTotales::SSTab1_Click() {
   // Errors in the tab change are skipped step by step.
   rt::StepRunner paso(QStringLiteral("SSTab1_Click"), [](rt::RuntimeError&) { return rt::kRespuestaIgnorar; });
   paso.ejecuta([&] {
-    paso([&] { estado.mUsaMultiplesDescuentos = esSI(QStringLiteral("UsaMultiplesDescuentosCompras")); });
+    paso([&] {
+      estado.mUsaMultiplesDescuentos = data::CfgEsSiRecortado(data::Cfg(QStringLiteral("UsaMultiplesDescuentosCompras")));
+    });
     paso([&] {
       LBLTOTAL->setText(QStringLiteral("Total :   ") + common::FmtMoneda(textoCampo(QStringLiteral("TOTAL")), -1, false));
     });

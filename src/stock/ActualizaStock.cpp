@@ -33,7 +33,6 @@ bool esDelGrid(const QString& v) { return es(v.trimmed(), kDelGrid); }
 QString sinComillas(const QString& v) { return QString(v).remove(QLatin1Char('\'')); }
 QString literal(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString ajusta25(const QString& v) { return utiles().AjustaCodigo(v.trimmed(), 25); }
-bool siCfg(const char* clave) { return es(data::Cfg(QString::fromLatin1(clave)), "SI"); }
 
 // Lenient yes/no of a grid cell: blank counts as "0".
 bool marca(const QString& celda) { return common::TextoABooleano(celda.isEmpty() ? QStringLiteral("0") : celda, false); }
@@ -113,10 +112,10 @@ QString elemento(const CorridaStock& c, int columna, int32_t j) {
 // ---- Set-up ----
 
 void configuracion(CorridaStock& c) {
-  c.CargaInsumosProduccion = siCfg("CargaInsumosProduccion");
-  c.AsignacionAutomaticaDeLoteING = siCfg("AsignacionAutomaticaDeLoteING");
-  c.AsignacionAutomaticaDeLoteINGOP = siCfg("AsignacionAutomaticaDeLoteINGOP");
-  c.ConfirmaUDEquiv = siCfg("ConfirmaUDEquiv");
+  c.CargaInsumosProduccion = data::CfgEsSi(data::Cfg(QStringLiteral("CargaInsumosProduccion")));
+  c.AsignacionAutomaticaDeLoteING = data::CfgEsSi(data::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteING")));
+  c.AsignacionAutomaticaDeLoteINGOP = data::CfgEsSi(data::Cfg(QStringLiteral("AsignacionAutomaticaDeLoteINGOP")));
+  c.ConfirmaUDEquiv = data::CfgEsSi(data::Cfg(QStringLiteral("ConfirmaUDEquiv")));
 }
 
 void cartel(CorridaStock& c) {

@@ -42,7 +42,6 @@ const QString kLetraPE = QStringLiteral("X");
 const QString kProgramaOrdenProduccion = QStringLiteral("V_MV_ORDENPRODUCCION");
 
 using common::es;
-bool cfgSi(const char* clave) { return es(data::Cfg(QString::fromLatin1(clave)), "SI"); }
 QString texto(const QString& v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("'")); }
 QString numero(double v) { return data::gDB().SQLValue(rt::Value(v), QStringLiteral("@")); }
 double monto(const QString& celda) { return utiles().TextoACurrency(celda).toDouble(); }
@@ -226,7 +225,7 @@ bool PosteoStock::GrabaFilaInsumo(CorridaStock& c, const FilaInsumo& f) {
     if (!m78.isEmpty() && common::TextoABooleano(m78, true)) {
       par("CantidadUD", numero(monto(celda(col::CantidadBase)) * opuesto));
       par("IdUnidadBase", texto(u.AjustaCodigo(celda(col::IdUnidadBase).trimmed(), 4)));
-    } else if (cfgSi("ConfirmaUDEquiv")) {
+    } else if (data::CfgEsSi(data::Cfg(QStringLiteral("ConfirmaUDEquiv")))) {
       par("CantidadUD", numero(monto(celda(col::CantEquiv)) * opuesto));
       par("IdUnidadBase", texto(u.AjustaCodigo(celda(col::UDEquiv).trimmed(), 4)));
     } else {
@@ -296,9 +295,9 @@ bool PosteoStock::GrabaFilaInsumo(CorridaStock& c, const FilaInsumo& f) {
 void PosteoStock::DescargaInsumos(CorridaStock& c) {
   const QString tc = c.TC.trimmed();
   if (es(tc, "SPL") || es(tc, "AJP") || es(tc, "AJN")) return;
-  if (cfgSi("DescargaInsumosProduccion")) return;
+  if (data::CfgEsSi(data::Cfg(QStringLiteral("DescargaInsumosProduccion")))) return;
   if (es(tc, "OP")) return;  // a production order moves its inputs through its own lines
-  if (cfgSi("CargaInsumosProduccion") && esProgramaOrdenProduccion()) return;
+  if (data::CfgEsSi(data::Cfg(QStringLiteral("CargaInsumosProduccion"))) && esProgramaOrdenProduccion()) return;
 
   if (c.Grid == nullptr) return;
   auto& u = utiles();

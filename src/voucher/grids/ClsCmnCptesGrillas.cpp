@@ -30,8 +30,6 @@ constexpr int kMargenGrilla = 400;     // the article grid keeps this much of it
 constexpr int kAjusteStock = 480;      // what the stock layout keeps back of the price column
 constexpr double kTamanioFuente = 10;  // points
 
-bool esSi(const char* clave) { return data::CfgEsSi(data::Cfg(QString::fromLatin1(clave))); }
-
 using common::es;
 
 // First letter of every word upper case, the rest lower case.
@@ -144,7 +142,7 @@ void columnasCodigoYCantidad(Columnas& c, FlexGrid& g, const Entradas& e) {
   g.setColAlignment(A::Descripcion, FlexGrid::flexAlignLeftCenter);
 
   c.oculta(A::Lista, "Lista");
-  if (esSi("V_ListaPreciosPorItemArticulos") && e.ventas) {
+  if (data::CfgEsSi(data::Cfg(QStringLiteral("V_ListaPreciosPorItemArticulos"))) && e.ventas) {
     c.suma(A::IdArticulo, -c.x(1));
     c.suma(A::Descripcion, -c.x(3));
     c.ancho(A::Lista, c.x(4));
@@ -158,7 +156,7 @@ void columnasCodigoYCantidad(Columnas& c, FlexGrid& g, const Entradas& e) {
   c.titulo(A::Cant, "Cant.");
   c.ancho(A::UDEquiv, 0);
   c.ancho(A::CantEquiv, 0);
-  if (esSi("ConfirmaUDEquiv")) {
+  if (data::CfgEsSi(data::Cfg(QStringLiteral("ConfirmaUDEquiv")))) {
     c.ancho(A::UDEquiv, c.x(7));
     c.ancho(A::CantEquiv, c.x(9));
     c.titulo(A::UDEquiv, "UDEquiv");
@@ -182,7 +180,7 @@ void columnasImportesYSeries(Columnas& c, FlexGrid& g, const Entradas& e) {
       c.suma(A::Descripcion, -c.x(3));
       c.ancho(A::PorcDto, c.x(5));
     };
-    if (esSi("V_DescuentoPorArticulos") && e.ventas) columnaDescuento();
+    if (data::CfgEsSi(data::Cfg(QStringLiteral("V_DescuentoPorArticulos"))) && e.ventas) columnaDescuento();
     if (e.compras && data::CfgEsSiRecortado(data::Cfg(QStringLiteral("ComprasDescuentoPorArticulo"))))
       columnaDescuento();
   } else {
@@ -211,7 +209,7 @@ void columnasImportesYSeries(Columnas& c, FlexGrid& g, const Entradas& e) {
   if (!e.stock) {
     c.ancho(A::Impuestos, c.x(10));
     c.titulo(A::Impuestos, "Impuestos");
-    c.ancho(A::ITC, esSi("TransporteCombustibles") ? c.x(10) : 0);
+    c.ancho(A::ITC, data::CfgEsSi(data::Cfg(QStringLiteral("TransporteCombustibles"))) ? c.x(10) : 0);
     c.titulo(A::ITC, "ITC");
   } else {
     c.ocultaSinTitulo(A::ITC);
@@ -417,11 +415,11 @@ void ClsCmnCptes::InicializaGrids(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFle
   e.ventas = es(e.sistema, "VENTAS");
   e.compras = es(e.sistema, "Compras");
   e.stock = es(e.sistema, "STOCK");
-  e.deposito = esSi("PideDepositoEnCptes");
+  e.deposito = data::CfgEsSi(data::Cfg(QStringLiteral("PideDepositoEnCptes")));
   if (es(e.tc, "OP")) {
     e.ocultaImportes = true;
   } else if (es(e.tc, "OT")) {
-    e.ocultaImportes = esSi("NoMostrarImportesEnOT");
+    e.ocultaImportes = data::CfgEsSi(data::Cfg(QStringLiteral("NoMostrarImportesEnOT")));
     e.deposito = false;
   } else if (es(e.tc, "PR")) {
     e.deposito = false;

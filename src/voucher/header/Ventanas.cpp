@@ -8,6 +8,7 @@
 #include "cash/frmCierreZVentas.h"
 #include "cash/frmModoTrabajo.h"
 
+#include "common/Codigos.h"
 #include "common/Grillas.h"
 #include "common/LineRecord.h"
 #include "common/StepRunner.h"
@@ -44,7 +45,7 @@ namespace {
 
 int pasaPorAlto(rt::RuntimeError&) { return rt::kRespuestaIgnorar; }
 
-bool esSi(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QString textoDe(QLineEdit* caja) { return caja ? caja->text() : QString(); }
 
@@ -95,7 +96,7 @@ void Cabecera::MnuUltimosPrecios_Click() {
 }
 
 void Cabecera::mnumaestroart_Click() {
-  if (!esSi(data::gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")))) {
+  if (!es(data::gDB().Cfg(QStringLiteral("ArticulosPermitealtaAutomatica")), "SI")) {
     ui::MsgBox(QStringLiteral("Para utilizar esta opcion, debe configurar Alta Automatica de Articulos, desde "
                               "configuracion general"),
                ui::vbInformation, QStringLiteral("Aviso al operador"));
@@ -184,7 +185,7 @@ void Cabecera::Mnu_ConfigBalanza_Click() {
   rt::StepRunner paso(QStringLiteral("Mnu_ConfigBalanza_Click"), pasaPorAlto);
   paso.ejecuta([&] {
     paso([&] { form.balanza().frmProps(); });
-    paso([&] { form.CMdPesar->setEnabled(esSi(data::Cfg(QStringLiteral("UsaBalanzaVentas")))); });
+    paso([&] { form.CMdPesar->setEnabled(es(data::Cfg(QStringLiteral("UsaBalanzaVentas")), "SI")); });
   });
 }
 

@@ -10,7 +10,6 @@ namespace voucher {
 namespace {
 
 using common::sinBlancos::es;
-bool esSi(const QString& v) { return es(v, "SI"); }
 
 QString cuentaIgual(const QString& cuenta) { return QStringLiteral(" CUENTA = ") + db::textLiteral(cuenta); }
 
@@ -27,9 +26,9 @@ void presupuestos(const EntradaPreparacion& e, Preparacion& p) {
 
 void ordenesTrabajo(const EntradaPreparacion& e, Preparacion& p) {
   QString& f = p.FiltroPendientes;
-  if (esSi(e.RequiereAprobacionLiquidacion))
+  if (es(e.RequiereAprobacionLiquidacion, "SI"))
     f = QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0) AND (APROBADO = 1)");
-  else if (esSi(e.OTFacturaTareasParciales))
+  else if (es(e.OTFacturaTareasParciales, "SI"))
     f = QStringLiteral("  (IDCOMPLEMENTO = 0)");
   else if (es(e.TipoBase, "PR") || es(e.TipoBase, "RM"))
     f = QStringLiteral(" (FINALIZADA = 0) AND (IDCOMPLEMENTO = 0)");
@@ -37,7 +36,7 @@ void ordenesTrabajo(const EntradaPreparacion& e, Preparacion& p) {
     f = QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0)");
   // Accounts beginning with "2" list every work order.
   if (tieneCuenta(e) && !e.CuentaCarga.startsWith(QLatin1Char('2'))) f = AgregaCondicion(f, cuentaIgual(e.CuentaCarga));
-  if (esSi(e.OcultarOTImporte0EnConsulta) && !e.CuentaCaja.startsWith(QLatin1Char('2')))
+  if (es(e.OcultarOTImporte0EnConsulta, "SI") && !e.CuentaCaja.startsWith(QLatin1Char('2')))
     f = AgregaCondicion(f, QStringLiteral(" Importe > 0"));
   p.TipoPendiente = QStringLiteral("OT/PENDIENTES");
   p.TipoConsolidado = QStringLiteral("OT");

@@ -33,7 +33,6 @@ namespace colA = common::ColArticulo;
 namespace colO = common::ColOtroConcepto;
 
 using common::sinBlancos::es;
-bool esSi(const QString& clave) { return es(data::Cfg(clave), "SI"); }
 
 QString campo(const db::Recordset& rs, const char* nombre) {
   return db::fieldText(rs, nombre, db::Blanks::Kept, db::Absent::ColumnEmpty);
@@ -118,11 +117,11 @@ void CargaComprobante::Ejecuta() {
 
 void CargaComprobante::leeConfiguracion() {
   Configuracion c;
-  c.PideBultosAPP = esSi(QStringLiteral("PideBultosAPP"));
-  c.NoConvertirBLaKG = esSi(QStringLiteral("NoConvertirBLaKG"));
-  c.FacturaNPPreparadas = esSi(QStringLiteral("FacturaNPPreparadas"));
-  c.PreciosFinales = esSi(QStringLiteral("PreciosFinales"));
-  c.DescargaStockRemitos = esSi(QStringLiteral("DescargaStockRemitos"));
+  c.PideBultosAPP = es(data::Cfg(QStringLiteral("PideBultosAPP")), "SI");
+  c.NoConvertirBLaKG = es(data::Cfg(QStringLiteral("NoConvertirBLaKG")), "SI");
+  c.FacturaNPPreparadas = es(data::Cfg(QStringLiteral("FacturaNPPreparadas")), "SI");
+  c.PreciosFinales = es(data::Cfg(QStringLiteral("PreciosFinales")), "SI");
+  c.DescargaStockRemitos = es(data::Cfg(QStringLiteral("DescargaStockRemitos")), "SI");
   cfg_ = c;
   cargaDevolucion_ = a_.IdRepartoRM && *a_.IdRepartoRM == -98;
 }
@@ -221,9 +220,9 @@ void CargaComprobante::abreLineas() {
   const QString base = QStringLiteral("SELECT * FROM ") + prefijo() + QStringLiteral("MV_CPTEINSUMOS with(nolock)") + condicionClave();
   const QString porId = QStringLiteral(" ORDER BY ID");
   const QString porCodigo = QStringLiteral(" ORDER BY IDARTICULO");
-  if (esSi(QStringLiteral("FacturaNPPreparadas")) && es(a_.TC, "NP") && !esTipoCompras_)
+  if (es(data::Cfg(QStringLiteral("FacturaNPPreparadas")), "SI") && es(a_.TC, "NP") && !esTipoCompras_)
     abre(rsLineas_, base + porId);
-  else if (esSi(QStringLiteral("OrdenaPorCodigo")))
+  else if (es(data::Cfg(QStringLiteral("OrdenaPorCodigo")), "SI"))
     abre(rsLineas_, base + QStringLiteral(" ") + a_.WhrInsumos + porCodigo);
   else
     abre(rsLineas_, base + QStringLiteral(" ") + a_.WhrInsumos + porId);
@@ -233,7 +232,7 @@ void CargaComprobante::abreLineas() {
     data::gDB().CierraRecordset(rsLineas_);
     if (cfg_.FacturaNPPreparadas)
       abre(rsLineas_, base + QStringLiteral(" AND Cantidad >= 0 AND CANTIDADAFACTURAR > 0") + porId);
-    else if (esSi(QStringLiteral("OrdenaPorCodigo")))
+    else if (es(data::Cfg(QStringLiteral("OrdenaPorCodigo")), "SI"))
       abre(rsLineas_, base + porCodigo);
     else
       abre(rsLineas_, base + porId);
@@ -261,7 +260,7 @@ void CargaComprobante::avisoHojas(long registros) {
 bool CargaComprobante::iniciaLineaArticulo() {
   // False: the line ends here (an article already loaded on a delivery run).
   ui::FlexGrid& g = grillaArticulos();
-  cfg_.PideDepositoEnCptes = esSi(QStringLiteral("PideDepositoEnCptes"));
+  cfg_.PideDepositoEnCptes = es(data::Cfg(QStringLiteral("PideDepositoEnCptes")), "SI");
   const QString articulo = campoRecortado(rsLineas_, "IdArticulo");
   if (edicion_ != Edicion::SoloEntregas && campoRecortado(cabecera(), "IdReparto") == QLatin1String("-1") &&
       !es(campo(cabecera(), "TC"), "PR")) {

@@ -1,5 +1,6 @@
 #include "voucher/reset/ConfigCpte.h"
 
+#include "common/Codigos.h"
 #include "data/Session.h"
 #include "data/Settings.h"
 #include "platform/helper/ClsArchivoIni.h"
@@ -9,10 +10,9 @@ namespace voucher {
 
 namespace {
 
+using common::es;
 using data::CfgEsSi;
 
-bool noEsSi(const QString& v) { return !CfgEsSi(v); }
-bool noEsNo(const QString& v) { return v.compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0; }
 
 // A caption of rows 36 to 38: trimmed, the default when empty, in proper case.
 QString solapa(const QString& v, const char* defecto) {
@@ -25,16 +25,16 @@ rt::Money importe(const QString& v) { return helper::utiles().TextoACurrency(v.t
 // clang-format off
 const std::vector<FilaConfigCpte> kFilas = {
     {1, "UsaItemDevoluciones", [](const QString& v, DestinoConfig& d) { d.c.Devoluciones = CfgEsSi(v); }},
-    {2, "NoUsaServicios", [](const QString& v, DestinoConfig& d) { d.s.UsaServicios = noEsSi(v); }},
-    {3, "NoUsaArticulos", [](const QString& v, DestinoConfig& d) { d.s.UsaArticulos = noEsSi(v); }},
-    {4, "NoUsaOtrosConceptos", [](const QString& v, DestinoConfig& d) { d.s.UsaOtrosConceptos = noEsSi(v); }},
+    {2, "NoUsaServicios", [](const QString& v, DestinoConfig& d) { d.s.UsaServicios = !CfgEsSi(v); }},
+    {3, "NoUsaArticulos", [](const QString& v, DestinoConfig& d) { d.s.UsaArticulos = !CfgEsSi(v); }},
+    {4, "NoUsaOtrosConceptos", [](const QString& v, DestinoConfig& d) { d.s.UsaOtrosConceptos = !CfgEsSi(v); }},
     {5, "UsaListasDePreciosProveedores", [](const QString& v, DestinoConfig& d) { d.c.ListasPreciosProveedores = CfgEsSi(v); }},
     {6, "UsaListasDePrecios", [](const QString& v, DestinoConfig& d) { d.c.ListaPrecios = CfgEsSi(v); }},
     {7, "RobaIvaProforma", [](const QString& v, DestinoConfig& d) { d.s.RobaIvaProforma = CfgEsSi(v); }},
     {8, "PideOrdenDeCompraFC", [](const QString& v, DestinoConfig& d) { d.s.PideOrdenDeCompraFC = CfgEsSi(v); }},
     {9, "AcotaLargoOCenFC", [](const QString& v, DestinoConfig& d) { d.s.AcotaLargoOCenFC = CfgEsSi(v); }},
     {10, "UsaTipoArtEnDescripcionDeArt", [](const QString& v, DestinoConfig& d) { d.s.UsaTipoArtEnDescripcionDeArt = CfgEsSi(v); }},
-    {11, "UsaPresentacionEnDescripcionDeArt", [](const QString& v, DestinoConfig& d) { d.s.UsaPresentacionEnDescripcionDeArt = noEsNo(v); }},
+    {11, "UsaPresentacionEnDescripcionDeArt", [](const QString& v, DestinoConfig& d) { d.s.UsaPresentacionEnDescripcionDeArt = !es(v, "NO"); }},
     {12, "TPV_ClaveCancelar", [](const QString& v, DestinoConfig& d) { d.s.ClaveCancelar = v.trimmed(); }},
     {13, "TPV_PedirClaveNC", [](const QString& v, DestinoConfig& d) { d.s.PedirClaveNC = CfgEsSi(v.trimmed()); }},
     {14, "UsaFacturaProformaSinRegistracion", [](const QString& v, DestinoConfig& d) { d.s.UsaFacturaProformaSinRegistracion = CfgEsSi(v); }},

@@ -80,8 +80,6 @@ void esperaTransferencia(ws::Inet& inet) {
   if (inet.StillExecuting()) espera.exec();
 }
 
-bool esSi(const QString& clave) { return data::Cfg(clave).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
-
 QString cuatroDigitos(const QString& texto) { return rt::Format(rt::Value(texto), QStringLiteral("0000")); }
 
 // The names the old file functions refused; a path holding one is failure 52.
@@ -171,7 +169,7 @@ struct VerificacionPercepcion {
     paso([&] { desde = aFecha(desde); });
     paso([&] { hasta = aFecha(hasta); });
     int32_t hallado = 1;
-    if (esSi(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron"))) {
+    if (data::CfgEsSi(data::Cfg(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron")))) {
       paso([&] { hallado = lee(form.TextoCaja("DOCUMENTONUMERO")); });
     } else {
       bool fuera = true;
@@ -252,7 +250,7 @@ struct VerificacionPercepcion {
       agencia = pv.isEmpty() || sucursal.compare(pv, Qt::CaseInsensitive) == 0;
     });
     bool consulta = true;
-    paso([&] { consulta = esSi(QStringLiteral("UsaIIBBRetPercOnLine")) && agencia; });
+    paso([&] { consulta = data::CfgEsSi(data::Cfg(QStringLiteral("UsaIIBBRetPercOnLine"))) && agencia; });
     return consulta;
   }
 
@@ -341,7 +339,8 @@ struct VerificacionPercepcion {
     bool ciudad = true;
     paso([&] {
       const QString ruta = data::Cfg(QStringLiteral("RUTA_PADRON_IIBB_AGIP"));
-      ciudad = esSi(QStringLiteral("UsaIIBBRetPercAGIP")) && agencia && !ruta.trimmed().isEmpty() && existeRuta(ruta);
+      ciudad = data::CfgEsSi(data::Cfg(QStringLiteral("UsaIIBBRetPercAGIP"))) && agencia && !ruta.trimmed().isEmpty() &&
+               existeRuta(ruta);
     });
     if (ciudad) registro(true);
   }

@@ -6,6 +6,7 @@
 #include "voucher/scale/EtiquetaBalanza.h"
 
 #include "common/Balanza.h"
+#include "common/Codigos.h"
 #include "common/Dll_Texto.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
@@ -60,7 +61,7 @@ QString leeIni(const QString& clave, const QString& defecto) {
                                      clave, defecto);
 }
 
-bool esSi(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 
 QPixmap punto(const QColor& color) {
   QPixmap p(16, 16);
@@ -171,7 +172,7 @@ void FrmPesaje::construye() {
 }
 
 bool FrmPesaje::Form_Load() {
-  if (!esSi(leeIni(QStringLiteral("USABALANZA"), QStringLiteral("NO")))) {
+  if (!es(leeIni(QStringLiteral("USABALANZA"), QStringLiteral("NO")), "SI")) {
     ui::MsgBox(QStringLiteral("Debe configurar la balanza"), ui::vbInformation, QStringLiteral("Atencion"));
     return false;
   }
@@ -179,10 +180,10 @@ bool FrmPesaje::Form_Load() {
   paso.ejecuta([&] {
     paso([&] { iModelo = int(helper::utiles().TextoALong(leeIni(QStringLiteral("MODELO"), QStringLiteral("0")))); });
     paso([&] { protocolo_.setModelo(iModelo); });
-    paso([&] { ChkImprimeEtiqueta->setChecked(esSi(leeIni(QStringLiteral("IMPRIMEETIQUETA"), QStringLiteral("NO")))); });
+    paso([&] { ChkImprimeEtiqueta->setChecked(es(leeIni(QStringLiteral("IMPRIMEETIQUETA"), QStringLiteral("NO")), "SI")); });
     paso([&] { Timer1->stop(); });
     paso([&] {
-      if (esSi(leeIni(QStringLiteral("USABALANZAAUTOMATICA"), QStringLiteral("NO")))) {
+      if (es(leeIni(QStringLiteral("USABALANZAAUTOMATICA"), QStringLiteral("NO")), "SI")) {
         ChkLecturaAutomatica->setChecked(true);
         VerLecturaAutomatica();
       } else {

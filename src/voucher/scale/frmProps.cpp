@@ -3,6 +3,7 @@
 #include "voucher/scale/ProtocoloBalanza.h"
 
 #include "common/Balanza.h"
+#include "common/Codigos.h"
 #include "common/ControlesPRM.h"
 #include "common/Dll_Texto.h"
 #include "data/DB_Dll.h"
@@ -52,7 +53,7 @@ void grabaIni(const QString& clave, const QString& valor) {
                                 valor);
 }
 
-bool esSi(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+using common::sinBlancos::es;
 QString siNo(bool v) { return v ? QStringLiteral("SI") : QStringLiteral("NO"); }
 
 void eligeTexto(QComboBox* lista, const QString& texto) {
@@ -272,10 +273,10 @@ void frmProps::LoadPropertySettings() {
 void frmProps::cargaAdministracion() {
   rt::StepRunner paso(QStringLiteral("Form_Load"), pasa);
   paso.ejecuta([&] {
-    paso([&] { ChkUsaBalanza->setChecked(esSi(leeIni(QStringLiteral("USABALANZA"), QStringLiteral("NO")))); });
-    paso([&] { ChkLecturaAutomatica->setChecked(esSi(leeIni(QStringLiteral("USABALANZAAUTOMATICA"), QStringLiteral("NO")))); });
-    paso([&] { ChkCanasto->setChecked(esSi(leeIni(QStringLiteral("PIDECANASTO"), QStringLiteral("NO")))); });
-    paso([&] { ChkImprimeEtiqueta->setChecked(esSi(leeIni(QStringLiteral("IMPRIMEETIQUETA"), QStringLiteral("NO")))); });
+    paso([&] { ChkUsaBalanza->setChecked(es(leeIni(QStringLiteral("USABALANZA"), QStringLiteral("NO")), "SI")); });
+    paso([&] { ChkLecturaAutomatica->setChecked(es(leeIni(QStringLiteral("USABALANZAAUTOMATICA"), QStringLiteral("NO")), "SI")); });
+    paso([&] { ChkCanasto->setChecked(es(leeIni(QStringLiteral("PIDECANASTO"), QStringLiteral("NO")), "SI")); });
+    paso([&] { ChkImprimeEtiqueta->setChecked(es(leeIni(QStringLiteral("IMPRIMEETIQUETA"), QStringLiteral("NO")), "SI")); });
     paso([&] {
       const QString s = leeIni(QStringLiteral("USABALANZASEGUNDOS"), QStringLiteral("1"));
       const int n = int(helper::utiles().TextoALong(s));

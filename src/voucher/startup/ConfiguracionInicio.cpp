@@ -11,7 +11,6 @@ namespace voucher {
 
 namespace {
 
-bool si(const char* clave) { return CfgEsSi(Cfg(QLatin1String(clave))); }
 QString recortado(const char* clave) { return Cfg(QLatin1String(clave)).trimmed(); }
 
 // The whole number the text begins with, rounded to an Integer; 0 gives the default.
@@ -49,53 +48,53 @@ TextosEmpresa LeeTextosEmpresa() {
 }
 
 void LeeConfigPrimerBloque(FormState& s, EstadoVentas& m, int CondicionIVAEmpresa) {
-  s.MostrarStockenConsultas = si("MostrarStockenConsultas");
+  s.MostrarStockenConsultas = CfgEsSi(Cfg(QStringLiteral("MostrarStockenConsultas")));
   m.TipoEAN = Cfg(QStringLiteral("TIPOEAN"));
   m.DecimalesEAN = recortado("DECIMALESEAN");
-  s.FacturacionPedidosPlinto = si("FacturacionPedidosPlinto");
-  s.FacturacionPedidosGorve = si("FacturacionPedidosGorve");
-  s.NPSinAprobar = si("NPSinAprobar");
-  s.FacturaNPPreparadas = si("FacturaNPPreparadas");
-  s.DescargaStockxReparto = si("DescargaStockxReparto");
-  s.MaestroArticuloCostoConIVA = si("MaestroArticuloCostoConIVA");
-  s.RevalorizaRemitos = si("RevalorizaRemitos");
+  s.FacturacionPedidosPlinto = CfgEsSi(Cfg(QStringLiteral("FacturacionPedidosPlinto")));
+  s.FacturacionPedidosGorve = CfgEsSi(Cfg(QStringLiteral("FacturacionPedidosGorve")));
+  s.NPSinAprobar = CfgEsSi(Cfg(QStringLiteral("NPSinAprobar")));
+  s.FacturaNPPreparadas = CfgEsSi(Cfg(QStringLiteral("FacturaNPPreparadas")));
+  s.DescargaStockxReparto = CfgEsSi(Cfg(QStringLiteral("DescargaStockxReparto")));
+  s.MaestroArticuloCostoConIVA = CfgEsSi(Cfg(QStringLiteral("MaestroArticuloCostoConIVA")));
+  s.RevalorizaRemitos = CfgEsSi(Cfg(QStringLiteral("RevalorizaRemitos")));
   s.StkNivel1 = colorNivel("Stk_Nivel1");
   s.StkNivel2 = colorNivel("Stk_Nivel2");
   s.StkNivel3 = colorNivel("Stk_Nivel3");
   s.StkNivel4 = colorNivel("Stk_Nivel4");
-  s.TransporteCombustibles = si("TRANSPORTECOMBUSTIBLES");
-  s.NoFacturaVencidos = si("NoFacturaVencidos");
+  s.TransporteCombustibles = CfgEsSi(Cfg(QStringLiteral("TRANSPORTECOMBUSTIBLES")));
+  s.NoFacturaVencidos = CfgEsSi(Cfg(QStringLiteral("NoFacturaVencidos")));
   s.MotivoStockDefault = recortado("MOTIVOSTOCKDEFAULT");
   s.TopeMPEfectivoCF = utiles().TextoACurrency(Cfg(QStringLiteral("TopeMPEfectivoCF")));
   s.TopeMPElectronicoCF = utiles().TextoACurrency(Cfg(QStringLiteral("TopeMPElectronicoCF")));
-  s.AsignacionAutomaticaDeLoteING = si("AsignacionAutomaticaDeLoteING");
+  s.AsignacionAutomaticaDeLoteING = CfgEsSi(Cfg(QStringLiteral("AsignacionAutomaticaDeLoteING")));
   const bool sinIva = CondicionIVAEmpresa == 5 || CondicionIVAEmpresa == 7;
   s.PIVA = sinIva ? 0.0 : utiles().TextoACurrency(Cfg(QStringLiteral("PIVA"))).toDouble();
   s.PIVAREC = sinIva ? 0.0 : utiles().TextoACurrency(Cfg(QStringLiteral("PIVAREC"))).toDouble();
   s.ChkStockDepositoValor = 0;
-  s.ChkStockDepositoValor = si("MuestraStockDeposito") ? 1 : 0;
+  s.ChkStockDepositoValor = CfgEsSi(Cfg(QStringLiteral("MuestraStockDeposito"))) ? 1 : 0;
 }
 
 void LeeConfigSegundoBloque(FormState& s) {
-  s.FacturaNPPreparadas = si("FacturaNPPreparadas");
-  s.LimiteCreditoSoloAviso = si("LimiteCreditoSoloAviso");
-  s.PideLugarEntrega = si("PideLugarEntrega");
-  s.VendedorObligatorio = si("VendedorObligatorio");
-  s.ListaObligatorio = si("ListaObligatorio");
-  s.PFValidaNumeroAlGrabar = si("PFValidaNumeroAlGrabar");
-  s.mUsaFacturaElectronica = si("USAFCELECTRONICA");
-  s.SoloPedidosPreparados = si("V_SoloPedidosPreparados");
-  s.RecargoTJTSinIVA = si("cfgRecargoTJTSinIVA");
+  s.FacturaNPPreparadas = CfgEsSi(Cfg(QStringLiteral("FacturaNPPreparadas")));
+  s.LimiteCreditoSoloAviso = CfgEsSi(Cfg(QStringLiteral("LimiteCreditoSoloAviso")));
+  s.PideLugarEntrega = CfgEsSi(Cfg(QStringLiteral("PideLugarEntrega")));
+  s.VendedorObligatorio = CfgEsSi(Cfg(QStringLiteral("VendedorObligatorio")));
+  s.ListaObligatorio = CfgEsSi(Cfg(QStringLiteral("ListaObligatorio")));
+  s.PFValidaNumeroAlGrabar = CfgEsSi(Cfg(QStringLiteral("PFValidaNumeroAlGrabar")));
+  s.mUsaFacturaElectronica = CfgEsSi(Cfg(QStringLiteral("USAFCELECTRONICA")));
+  s.SoloPedidosPreparados = CfgEsSi(Cfg(QStringLiteral("V_SoloPedidosPreparados")));
+  s.RecargoTJTSinIVA = CfgEsSi(Cfg(QStringLiteral("cfgRecargoTJTSinIVA")));
   s.gUnegocioDestino.clear();
-  s.ConsultaPorCodigo = si("ConsultaPorCodigo");
+  s.ConsultaPorCodigo = CfgEsSi(Cfg(QStringLiteral("ConsultaPorCodigo")));
 }
 
-void LeeConfigSinStock(FormState& s) { s.NoFacturaSinStock = si("NoFacturaSinStock"); }
+void LeeConfigSinStock(FormState& s) { s.NoFacturaSinStock = CfgEsSi(Cfg(QStringLiteral("NoFacturaSinStock"))); }
 
 void LeeConfigPrecios(FormState& s) {
-  s.ModificaDescArt = si("ModificaDescArt");
-  s.PreciosFinales = si("PreciosFinales");
-  s.PreciosFinalesNeto = si("PreciosFinalesNeto");
+  s.ModificaDescArt = CfgEsSi(Cfg(QStringLiteral("ModificaDescArt")));
+  s.PreciosFinales = CfgEsSi(Cfg(QStringLiteral("PreciosFinales")));
+  s.PreciosFinalesNeto = CfgEsSi(Cfg(QStringLiteral("PreciosFinalesNeto")));
 }
 
 void LeeRutaImagenes(FormState& s) {

@@ -17,7 +17,6 @@ namespace {
 
 const QString kBlancos = QString(30, QLatin1Char(' '));
 
-bool si(const char* clave) { return CfgEsSi(Cfg(QLatin1String(clave))); }
 
 QString texto(const rt::Value& v) { return rt::toText(utiles().ValorCampo(v)); }
 
@@ -53,18 +52,18 @@ void listaVentas(QStringList& l) {
   const bool rm = existeCpteTabla(QStringLiteral("RM"));
   if (fc) agrega(l, "Factura", "FC");
   if (fc) agrega(l, "Factura Contado", "FC-C");
-  if (si("UsaFacturaProformaAnticipo") && fc) agrega(l, "Factura de Anticipo", "FC-A");
-  if (si("UsaFacturaYRemito")) {
+  if (CfgEsSi(Cfg(QStringLiteral("UsaFacturaProformaAnticipo"))) && fc) agrega(l, "Factura de Anticipo", "FC-A");
+  if (CfgEsSi(Cfg(QStringLiteral("UsaFacturaYRemito")))) {
     if (sesion.ModoMaderera && rm) agrega(l, "Factura y Remito", "RM-F");
     if (!sesion.ModoMaderera && fc) agrega(l, "Factura y Remito", "FC-R");
   }
   if (existeCpteTabla(QStringLiteral("NC"))) agrega(l, "Nota de Crédito", "NC");
   if (existeCpteTabla(QStringLiteral("ND"))) agrega(l, "Nota de Débito", "ND");
   if (LetrasPrimeraFila(QStringLiteral("REC"))) agrega(l, "Recepción de Equipo", "REC");
-  const bool transporte = si("UsaRemitoTransporte");
+  const bool transporte = CfgEsSi(Cfg(QStringLiteral("UsaRemitoTransporte")));
   if (transporte && rm) agrega(l, "Remito Transporte", "RM-T");
   if (!transporte && rm) agrega(l, "Remito", "RM");
-  if (si("UsaRemitoContado") && rm) agrega(l, "Remito Contado", "RM-C");
+  if (CfgEsSi(Cfg(QStringLiteral("UsaRemitoContado"))) && rm) agrega(l, "Remito Contado", "RM-C");
   if (rm) agrega(l, "Remito p/Transporte", "RM-O");
   if (LetrasPrimeraFila(QStringLiteral("NP"))) agrega(l, "Nota de Pedidos", "NP");
   if (LetrasPrimeraFila(QStringLiteral("PR"))) agrega(l, "Presupuestos", "PR");
@@ -73,7 +72,7 @@ void listaVentas(QStringList& l) {
     agrega(l, "Factura Proforma", "FP");
     proforma = true;
   }
-  if (proforma && si("UsaFacturaProformaContado") && LetrasPrimeraFila(QStringLiteral("FP")))
+  if (proforma && CfgEsSi(Cfg(QStringLiteral("UsaFacturaProformaContado"))) && LetrasPrimeraFila(QStringLiteral("FP")))
     agrega(l, "Factura Proforma Contado", "FP-C");
   if (sesion.PermiteProforma && LetrasPrimeraFila(QStringLiteral("NCFP"))) agrega(l, "Nota de Crédito Proforma", "NCFP");
   if (fc) agrega(l, "Factura por Cuenta y Orden", "FC");
@@ -110,7 +109,7 @@ bool LetrasPrimeraFila(const QString& codigo) {
 QStringList ArmaListaTC(FormState& s) {
   QStringList l;
   if (s.SoloRemitos) {
-    if (si("UsaRemitoTransporte")) agrega(l, "Remito Transporte", "RM-T");
+    if (CfgEsSi(Cfg(QStringLiteral("UsaRemitoTransporte")))) agrega(l, "Remito Transporte", "RM-T");
     else agrega(l, "Remito", "RM");
   } else if (s.SoloNotasPedido) {
     if (LetrasPrimeraFila(QStringLiteral("NP"))) agrega(l, "Nota de Pedidos", "NP");
@@ -134,7 +133,7 @@ void AgregaTiposTicketYElectronicos(QStringList& l, const FormState& s, const QS
     if (LetrasPrimeraFila(QStringLiteral("TK"))) agrega(l, "Ticket", "TK");
     if (LetrasPrimeraFila(QStringLiteral("TKFC"))) agrega(l, "Ticket Factura", "TKFC");
   }
-  const bool electronica = si("USAFCELECTRONICA");
+  const bool electronica = CfgEsSi(Cfg(QStringLiteral("USAFCELECTRONICA")));
   if (electronica && !s.SoloRemitos && !s.SoloNotasPedido && !s.DebitosProveedores && !s.RemitoTransferencia &&
       !s.SoloNotasPedidoCD) {
     agrega(l, "E-Factura", "EFC");
@@ -156,7 +155,7 @@ void AgregaTiposTicketYElectronicos(QStringList& l, const FormState& s, const QS
 }
 
 int PrimeraSeleccionTC(const QStringList& lista, const FormState& s) {
-  if (!si("PrimeroFacturaContado")) return -1;
+  if (!CfgEsSi(Cfg(QStringLiteral("PrimeroFacturaContado")))) return -1;
   if (!s.HayControladorFiscal || s.SoloRemitos || s.RemitoTransferencia) return lista.size() >= 2 ? 1 : 0;
   int tk = 0;
   int tkfc = 0;
