@@ -4,7 +4,8 @@
 // statement (goal: at most 1.2x CPU); (b) a 1,000-row SELECT fetched into a Recordset against a
 // step loop that copies the values out (goal: at most 1.1x CPU). Each layer benchmark runs the
 // bare side after every round of its own and reports the ratio as its counter "cociente"
-// (bench/Cociente.h); the bare benchmarks alone give its figures.
+// (bench/Cociente.h); the bare benchmarks alone give its figures. (c) A new database made by the
+// program's schema.
 // The SELECT reads the same rows every round, as a form showing them again does: the layer's
 // conversion of the text and its dates read lately are answered from what it kept. Both sides
 // run the same untimed rounds first.
@@ -277,6 +278,19 @@ void BM_Select_Raw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kReadRows);
 }
 
+// A new database made by the program's schema (what a new shop, the demo's first start and an
+// upgrade's reference pay): the columns later files add go into each table at once.
+void BM_BaseNueva(benchmark::State& state) {
+  for (auto _ : state) {
+    const QString path = freshFile("nueva.db");
+    db::Connection c;
+    c.Open(QStringLiteral("Provider=SQLITE;Server=SQLITE;Database=%1;Create=Yes;").arg(path));
+    db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    c.Close();
+  }
+}
+
+BENCHMARK(BM_BaseNueva)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertBatch_Connection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InsertBatch_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Select_Recordset)->Unit(benchmark::kMicrosecond);

@@ -71,6 +71,57 @@ QStringList serverBatches(const QString& text) {
   return out;
 }
 
+
+// One schema file ready to run on the embedded engine: a "*.sqlite" file's batches as written, any
+// other's statements converted. A statement can be left out or run in another text (see pliega).
+struct Paso {
+  QString nombre;
+  bool propio = false;
+  QStringList lotes;
+  QList<sqlite::Statement> sentencias;
+  QHash<int, QString> reemplazos;
+  QSet<int> omitidas;
+};
+
+Paso preparaPaso(Connection& c, const QString& text, const QString& name) {
+  Paso p;
+  p.nombre = name;
+  if (soloEmbebido(name)) {
+    p.propio = true;
+    for (const QString& batch : serverBatches(text))
+      if (!batch.trimmed().isEmpty()) p.lotes << batch;
+    return p;
+  }
+  sqlite::Conversion conversion = sqlite::convertSchema(text);
+  if (!conversion.ok) {
+    Errors errors;
+    Error e;
+    e.number = err::kSyntax;
+    e.sqlState = QStringLiteral("42000");
+    e.description = QStringLiteral("La instrucción no se puede convertir: %1").arg(conversion.error);
+    e.source = QStringLiteral("SchemaLoader");
+    errors.add(e);
+    failFile(c, name, errors);
+  }
+  p.sentencias = std::move(conversion.statements);
+  return p;
+}
+
+// One transaction per file.
+void aplicaPaso(Connection& c, const Paso& p) {
+  c.BeginTrans();
+  if (p.propio) {
+    for (const QString& batch : p.lotes)
+      if (!c.tryExecuteBound(batch, {})) failFile(c, p.nombre, c.errors());
+  } else {
+    for (int i = 0; i < p.sentencias.size(); ++i) {
+      const sqlite::Statement& st = p.sentencias[i];
+      if (st.kind != sqlite::Statement::Kind::Plain || p.omitidas.contains(i)) continue;
+      if (!c.tryExecuteBound(p.reemplazos.value(i, st.text), {})) failFile(c, p.nombre, c.errors());
+    }
+  }
+  c.CommitTrans();
+}
 }  // namespace
 
 QString SchemaLoader::sourceSchemaFolder() { return QStringLiteral(VENTAS_SOURCE_DIR "/db/schema"); }
@@ -114,42 +165,13 @@ void SchemaLoader::applySchemaText(Connection& c, const QString& text, const QSt
     c.CommitTrans();
     return;
   }
-  if (soloEmbebido(name)) {
-    c.BeginTrans();
-    for (const QString& batch : serverBatches(text))
-      if (!batch.trimmed().isEmpty() && !c.tryExecuteBound(batch, {})) failFile(c, name, c.errors());
-    c.CommitTrans();
-    return;
-  }
-  const sqlite::Conversion conversion = sqlite::convertSchema(text);
-  if (!conversion.ok) {
-    Errors errors;
-    Error e;
-    e.number = err::kSyntax;
-    e.sqlState = QStringLiteral("42000");
-    e.description = QStringLiteral("La instrucción no se puede convertir: %1").arg(conversion.error);
-    e.source = QStringLiteral("SchemaLoader");
-    errors.add(e);
-    failFile(c, name, errors);
-  }
-  c.BeginTrans();
-  for (const sqlite::Statement& st : conversion.statements) {
-    if (st.kind != sqlite::Statement::Kind::Plain) continue;
-    if (!c.tryExecuteBound(st.text, {})) failFile(c, name, c.errors());
-  }
-  c.CommitTrans();
+  aplicaPaso(c, preparaPaso(c, text, name));
 }
 
 void SchemaLoader::applyDemoText(Connection& c, const QString& text, const QString& name) {
   c.BeginTrans();
   if (!c.tryExecute(text)) failFile(c, name, c.errors());
   c.CommitTrans();
-}
-
-void SchemaLoader::applySchema(Connection& c, const QString& folder) {
-  for (const QString& path : schemaFiles(folder, embedded(c)))
-    applySchemaText(c, readFile(path), QFileInfo(path).fileName());
-  if (embedded(c)) stamp(c, fingerprint(folder));
 }
 
 namespace {
@@ -646,6 +668,152 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
   exec(c, h, QStringLiteral("PRAGMA foreign_keys = ON"));
   static_cast<sqlite::SqliteEngine*>(c.engine())->invalidateSchemaCache();
   return true;
+}
+
+namespace {
+
+// The table a converted "CREATE TABLE t (" or "ALTER TABLE t ADD COLUMN" names, upper case and
+// without its quotes; empty for any other statement, or a name this can't read plainly.
+QString tablaNombrada(const QString& text, QLatin1String cabeza, QLatin1String fin, qsizetype* resto = nullptr) {
+  if (!text.startsWith(cabeza, Qt::CaseInsensitive)) return {};
+  qsizetype desde = cabeza.size();
+  if (text.mid(desde, 14).compare(QLatin1String("IF NOT EXISTS "), Qt::CaseInsensitive) == 0) desde += 14;
+  const qsizetype hasta = text.indexOf(fin, desde, Qt::CaseInsensitive);
+  if (hasta < 0) return {};
+  QString nombre = text.mid(desde, hasta - desde).trimmed();
+  if (nombre.size() > 2 && ((nombre.front() == u'[' && nombre.back() == u']') || (nombre.front() == u'"' && nombre.back() == u'"')))
+    nombre = nombre.mid(1, nombre.size() - 2);
+  for (const QChar ch : nombre)
+    if (!(ch.isLetterOrNumber() || ch == u'_')) return {};
+  if (resto) *resto = desde;
+  return nombre.toUpper();
+}
+
+QSet<QString> nombresDe(const QString& text) {
+  QSet<QString> out;
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n) {
+    if (text[i].isLetter() || text[i] == u'_') {
+      const qsizetype j0 = i;
+      while (i < n && (text[i].isLetterOrNumber() || text[i] == u'_')) ++i;
+      out.insert(text.mid(j0, i - j0).toUpper());
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+struct Plegada {
+  int paso = 0, sentencia = 0;        // its CREATE TABLE
+  QList<QPair<int, int>> columnas;    // the ALTER TABLE ... ADD COLUMN that go into it
+};
+
+[[noreturn]] void fallaPliegue(Connection& c, sqlite3* h, const QString& archivo) {
+  Errors errors;
+  Error e;
+  e.number = err::kGeneralFailure;
+  e.description = QString::fromUtf8(sqlite3_errmsg(h));
+  e.source = QStringLiteral("SchemaLoader");
+  errors.add(e);
+  sqlite3_exec(h, "DETACH DATABASE pliegue", nullptr, nullptr, nullptr);
+  failFile(c, archivo, errors);
+}
+
+// A new database gets each table with the columns later files add to it (ALTER TABLE ... ADD
+// COLUMN) already in its CREATE TABLE. SQLite reads the whole schema again after each added column,
+// so the 800 of them statement by statement cost most of a new database, more with each one. The
+// text a table gets is the one SQLite writes itself for the table and its added columns, worked
+// out on a small attached database, so the file is the one the statements make one by one (the
+// upgrade compares those texts). A table stops taking columns so at the first statement other than
+// an index, view or trigger that names it (rows written, a column dropped): from there they are
+// added as written.
+void pliega(Connection& c, QList<Paso>& pasos) {
+  QList<Plegada> plegadas;
+  QHash<QString, int> abiertas;  // table -> plegadas
+  for (int p = 0; p < pasos.size(); ++p) {
+    const Paso& paso = pasos[p];
+    auto cierraNombradas = [&](const QString& text) {
+      if (abiertas.isEmpty()) return;
+      for (const QString& n : nombresDe(text)) abiertas.remove(n);
+    };
+    if (paso.propio) {
+      for (const QString& lote : paso.lotes) cierraNombradas(lote);
+      continue;
+    }
+    for (int i = 0; i < paso.sentencias.size(); ++i) {
+      const sqlite::Statement& st = paso.sentencias[i];
+      if (st.kind != sqlite::Statement::Kind::Plain) continue;
+      const QString creada = tablaNombrada(st.text, QLatin1String("CREATE TABLE "), QLatin1String(" ("));
+      if (!creada.isEmpty()) {
+        abiertas.remove(creada);
+        abiertas.insert(creada, int(plegadas.size()));
+        plegadas.append(Plegada{p, i, {}});
+        continue;
+      }
+      const QString alterada = tablaNombrada(st.text, QLatin1String("ALTER TABLE "), QLatin1String(" ADD COLUMN "));
+      if (!alterada.isEmpty() && abiertas.contains(alterada)) {
+        plegadas[abiertas.value(alterada)].columnas.append({p, i});
+        continue;
+      }
+      if (st.text.startsWith(QLatin1String("CREATE INDEX "), Qt::CaseInsensitive) ||
+          st.text.startsWith(QLatin1String("CREATE UNIQUE INDEX "), Qt::CaseInsensitive) ||
+          st.text.startsWith(QLatin1String("CREATE VIEW "), Qt::CaseInsensitive) ||
+          st.text.startsWith(QLatin1String("CREATE TRIGGER "), Qt::CaseInsensitive))
+        continue;
+      cierraNombradas(st.text);
+    }
+  }
+
+  sqlite3* h = handleOf(c);
+  auto enPliegue = [](const QString& text, QLatin1String cabeza) {
+    qsizetype desde = 0;
+    tablaNombrada(text, cabeza, QLatin1String(" "), &desde);
+    return text.left(desde) + QLatin1String("pliegue.") + text.mid(desde);
+  };
+  if (sqlite3_exec(h, "ATTACH DATABASE ':memory:' AS pliegue", nullptr, nullptr, nullptr) != SQLITE_OK)
+    fallaPliegue(c, h, pasos.value(0).nombre);
+  for (const Plegada& t : plegadas) {
+    if (t.columnas.isEmpty()) continue;
+    const Paso& paso = pasos[t.paso];
+    const QString crea = paso.sentencias[t.sentencia].text;
+    if (sqlite3_exec(h, enPliegue(crea, QLatin1String("CREATE TABLE ")).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      fallaPliegue(c, h, paso.nombre);
+    for (const auto& [p, i] : t.columnas) {
+      const QString alter = enPliegue(pasos[p].sentencias[i].text, QLatin1String("ALTER TABLE "));
+      if (sqlite3_exec(h, alter.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fallaPliegue(c, h, pasos[p].nombre);
+    }
+    const QList<QStringList> texto =
+        rows(h, QStringLiteral("SELECT sql, name FROM pliegue.sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    if (texto.size() != 1) fallaPliegue(c, h, paso.nombre);
+    if (sqlite3_exec(h, ("DROP TABLE pliegue." + quoted(texto[0][1])).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      fallaPliegue(c, h, paso.nombre);
+    pasos[t.paso].reemplazos.insert(t.sentencia, texto[0][0]);
+    for (const auto& [p, i] : t.columnas) pasos[p].omitidas.insert(i);
+  }
+  if (sqlite3_exec(h, "DETACH DATABASE pliegue", nullptr, nullptr, nullptr) != SQLITE_OK) fallaPliegue(c, h, pasos.value(0).nombre);
+  static_cast<sqlite::SqliteEngine*>(c.engine())->invalidateSchemaCache();
+}
+
+bool sinObjetos(sqlite3* h) {
+  const QList<QStringList> r = rows(h, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'"));
+  return !r.isEmpty() && r[0].value(0) == QLatin1String("0");
+}
+
+}  // namespace
+
+void SchemaLoader::applySchema(Connection& c, const QString& folder) {
+  const QStringList files = schemaFiles(folder, embedded(c));
+  if (!embedded(c) || c.transactionCount() > 0 || !sinObjetos(handleOf(c))) {
+    for (const QString& path : files) applySchemaText(c, readFile(path), QFileInfo(path).fileName());
+  } else {
+    QList<Paso> pasos;
+    for (const QString& path : files) pasos << preparaPaso(c, readFile(path), QFileInfo(path).fileName());
+    pliega(c, pasos);
+    for (const Paso& p : pasos) aplicaPaso(c, p);
+  }
+  if (embedded(c)) stamp(c, fingerprint(folder));
 }
 
 void SchemaLoader::applyDemo(Connection& c, const QString& folder) {

@@ -124,6 +124,134 @@ TEST(SchemaLoader, SourceSchemaAndDemoRowsLoad) {
 
 namespace {
 
+// All a file holds: its objects in the order they were made, then every table's rows; or, with
+// `cambios`, how many times its schema changed.
+QStringList todoElArchivo(const QString& archivo, bool cambios = false) {
+  QStringList out;
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(archivo.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+  auto filas = [&](const QString& sql) {
+    QStringList r;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(h);
+      return r;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      QStringList valores;
+      for (int i = 0; i < sqlite3_column_count(st); ++i)
+        valores << QString::number(sqlite3_column_type(st, i)) + u':' +
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+      r << valores.join(u'|');
+    }
+    sqlite3_finalize(st);
+    return r;
+  };
+  if (cambios) {
+    out << filas(QStringLiteral("PRAGMA schema_version")).value(0).mid(2);
+    sqlite3_close(h);
+    return out;
+  }
+  out << filas(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid"));
+  for (const QString& t : filas(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")))
+    out << t << filas(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(t.mid(2)));
+  sqlite3_close(h);
+  return out;
+}
+
+}  // namespace
+
+// A new database is made at once (the columns later files add go into each CREATE TABLE), and the
+// file is the one the same files make statement by statement: the same objects in the same order,
+// each with the text SQLite writes for it (an upgrade compares those texts), and the same rows.
+TEST(SchemaLoader, UnaBaseNuevaEsLaQueHacenSusSentenciasUnaAUna) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<const char*, const char*>> archivos;  // empty: the program's schema
+    bool deUnaVez;  // some column goes into its CREATE TABLE
+  } casos[] = {
+      {"columnas antes de la clave de la tabla",
+       {{"10_t.sql", "CREATE TABLE T (A int NOT NULL, B varchar(10) NULL, CONSTRAINT PK_T PRIMARY KEY (A))\n"
+                     "CREATE INDEX IX_T_B ON T (B)\n"},
+        {"20_mas.sql", "ALTER TABLE T ADD C int NULL\nGO\nALTER TABLE T ADD D varchar(5) NOT NULL, E datetime NULL\n"
+                       "CREATE VIEW V_T AS SELECT A, D FROM T\n"}},
+       true},
+      {"filas escritas antes de la columna",
+       {{"10_t.sql", "CREATE TABLE T (A int NULL)\n"},
+        {"20_filas.sql", "INSERT INTO T (A) VALUES (1)\nALTER TABLE T ADD B int NULL DEFAULT 7\n"
+                         "INSERT INTO T (A, B) VALUES (2, 3)\nALTER TABLE T ADD C varchar(3) NOT NULL DEFAULT 'x'\n"}},
+       false},
+      {"tabla borrada y hecha de nuevo",
+       {{"10_t.sql", "CREATE TABLE T (A int NULL)\nALTER TABLE T ADD B int NULL\nDROP TABLE T\n"
+                     "CREATE TABLE T (X int NULL)\n"},
+        {"20_t.sql", "ALTER TABLE T ADD Y int NULL\n"}},
+       true},
+      {"identidad agregada", {{"10_t.sql", "CREATE TABLE T (A int NULL)\nINSERT INTO T (A) VALUES (5)\n"},
+                              {"20_t.sql", "ALTER TABLE T ADD ID int IDENTITY(1,1) NOT NULL\nALTER TABLE T ADD Z int NULL\n"}},
+       false},
+      {"el esquema del programa", {}, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QString esquema = db::SchemaLoader::sourceSchemaFolder();
+    if (!caso.archivos.empty()) {
+      esquema = testsupport::freshFolder(QStringLiteral("esquema-pliegue"));
+      for (const auto& [nombre, texto] : caso.archivos) write(esquema, nombre, texto);
+    }
+    const QString carpeta = testsupport::freshFolder(QStringLiteral("bases-pliegue"));
+    const QString junta = carpeta + QStringLiteral("/junta.db"), unaAUna = carpeta + QStringLiteral("/una-a-una.db");
+    {
+      db::Connection c;
+      c.Open(testsupport::sqliteConnectionString(junta, true));
+      db::SchemaLoader::applySchema(c, esquema);
+      c.Close();
+    }
+    {
+      db::Connection c;
+      c.Open(testsupport::sqliteConnectionString(unaAUna, true));
+      for (const QString& path : db::SchemaLoader::schemaFiles(esquema, true)) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        db::SchemaLoader::applySchemaText(c, QString::fromUtf8(f.readAll()), QFileInfo(path).fileName());
+      }
+      c.Close();
+    }
+    // Made at once, the database's schema changed once an object, not once more for each column.
+    const int cambiosJunta = todoElArchivo(junta, true).value(0).toInt();
+    const int cambiosUnaAUna = todoElArchivo(unaAUna, true).value(0).toInt();
+    if (caso.deUnaVez) {
+      EXPECT_LT(cambiosJunta, cambiosUnaAUna);
+    } else {
+      EXPECT_EQ(cambiosJunta, cambiosUnaAUna);
+    }
+    const QStringList a = todoElArchivo(junta), b = todoElArchivo(unaAUna);
+    EXPECT_FALSE(a.isEmpty());
+    EXPECT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+      EXPECT_EQ(a[i], b[i]);
+      if (a[i] != b[i]) break;
+    }
+  }
+}
+
+// A column that can't be added is told with the file that adds it, and the new database is left
+// without the files from the first that failed.
+TEST(SchemaLoader, UnaColumnaQueNoSePuedeAgregarNombraSuArchivo) {
+  const QString esquema = testsupport::freshFolder(QStringLiteral("esquema-columna"));
+  write(esquema, "10_t.sql", "CREATE TABLE T (A int NULL)\n");
+  write(esquema, "20_bien.sql", "CREATE TABLE U (A int NULL)\n");
+  write(esquema, "30_mal.sql", "ALTER TABLE T ADD A int NULL\n");
+  const QString archivo = testsupport::freshFolder(QStringLiteral("base-columna")) + QStringLiteral("/nueva.db");
+  db::Connection c;
+  c.Open(testsupport::sqliteConnectionString(archivo, true));
+  const QString failure = failureOf([&] { db::SchemaLoader::applySchema(c, esquema); });
+  EXPECT_TRUE(failure.startsWith(QStringLiteral("30_mal.sql: "))) << failure.toStdString();
+  EXPECT_TRUE(failure.contains(QStringLiteral("duplicate column name"))) << failure.toStdString();
+  EXPECT_EQ(c.transactionCount(), 0);
+}
+
+namespace {
+
 // The schema as it stood before the database made the flags and the application keys: the
 // flags NULL without default, no embedded files of its own.
 QString esquemaAnterior() {
