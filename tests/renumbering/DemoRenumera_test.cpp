@@ -13,8 +13,7 @@ namespace demorenumera_test {
 namespace {
 
 TEST(DemoRenumera, LaFacturaDeDemostracionAlPuntoDeVenta1001) {
-  testsupport::TestDatabase db;
-  db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
+  testsupport::TestDatabase db{testsupport::TestDatabase::ConDemo{}};
   data::Session::reset();
   data::DB_Dll& b = data::gDB();
   b.gCnn().Open(db.connectionString());

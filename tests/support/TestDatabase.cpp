@@ -22,14 +22,19 @@ namespace {
   throw std::runtime_error((what + QStringLiteral(":\n") + errors.summary()).toStdString());
 }
 
+QString prefijo(bool demo) { return demo ? QStringLiteral("demo-") : QStringLiteral("esquema-"); }
+
 // Building the schema takes most of a small test's time, and the tests run in many processes
 // (each program's lotes, or one per test); so one template serves every test program of the
 // build: kept beside them, named after the schema files and the database layer's library that
 // converts them (a changed schema or a rebuilt library makes a new one), and built once by the
 // first process that needs it.
-QString sharedTemplateName() {
+// The demo's template also holds the demo rows (db/demo), as most tests that load them start so.
+QString sharedTemplateName(bool demo) {
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const QString& name : db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true)) {
+  QStringList files = db::SchemaLoader::schemaFiles(db::SchemaLoader::sourceSchemaFolder(), true);
+  if (demo) files << db::SchemaLoader::sqlFiles(db::SchemaLoader::sourceDemoFolder());
+  for (const QString& name : files) {
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     hash.addData(name.toUtf8());
@@ -40,18 +45,20 @@ QString sharedTemplateName() {
   hash.addData(library.absoluteFilePath().toUtf8());
   hash.addData(QByteArray::number(library.size()));
   hash.addData(QByteArray::number(library.lastModified().toMSecsSinceEpoch()));
-  return QStringLiteral("esquema-") + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".db");
+  return prefijo(demo) + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".db");
 }
 
-QString buildTemplate() {
+QString buildTemplate(bool demo) {
   const QString candidate = freshFolder(QStringLiteral("db-template")) + QStringLiteral("/schema.db");
   db::Connection c;
   try {
     c.Open(sqliteConnectionString(candidate, true));
     db::SchemaLoader::applySchema(c, db::SchemaLoader::sourceSchemaFolder());
+    if (demo) db::SchemaLoader::applyDemo(c, db::SchemaLoader::sourceDemoFolder());
     c.Close();
   } catch (const db::DbError&) {
-    const QString failure = QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n");
+    const QString failure = demo ? QStringLiteral("No se pudo crear la base de prueba desde db/schema y db/demo:\n")
+                                 : QStringLiteral("No se pudo crear la base de prueba desde db/schema:\n");
     throw std::runtime_error((failure + c.errors().summary()).toStdString());
   }
   // The copies take the main file alone: the write-ahead log goes into it here rather than
@@ -74,20 +81,20 @@ QString buildTemplate() {
 
 // The shared template, made when missing (written aside and renamed, so that a process never
 // copies half a file); the process's own one when the program's folder can't be written.
-QString sharedTemplate() {
-  const QString name = sharedTemplateName();
+QString sharedTemplate(bool demo) {
+  const QString name = sharedTemplateName(demo);
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/test-db-template");
   const QString path = folder + QStringLiteral("/") + name;
-  if (name.isEmpty()) return buildTemplate();
+  if (name.isEmpty()) return buildTemplate(demo);
   if (QFile::exists(path)) return path;
   // The programs' lotes start together: one of them builds it, the others wait for it (a lock
   // left by a process that died is taken over).
-  if (!QDir().mkpath(folder)) return buildTemplate();
+  if (!QDir().mkpath(folder)) return buildTemplate(demo);
   QLockFile lock(path + QStringLiteral(".lock"));
   lock.setStaleLockTime(0);
   const bool locked = lock.lock();
   if (QFile::exists(path)) return path;
-  const QString built = buildTemplate();
+  const QString built = buildTemplate(demo);
   if (!locked) return built;
   const QString partial = path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
   if (!QFile::copy(built, partial)) return built;
@@ -98,17 +105,20 @@ QString sharedTemplate() {
   // Templates of earlier files or builds (a process still copying one has it open: the copy
   // goes on), and those of the time each program kept its own.
   for (const QString& old : QDir(folder).entryList({QStringLiteral("*.db")}, QDir::Files))
-    if (old != name) QFile::remove(folder + QStringLiteral("/") + old);
+    if (old != name && (old.startsWith(prefijo(demo)) || !old.startsWith(prefijo(!demo))))
+      QFile::remove(folder + QStringLiteral("/") + old);
   return path;
 }
 
-const QString& templateFile() {
-  static QString path;
-  static QString failure;
+const QString& templateFile(bool demo) {
+  static QString paths[2];
+  static QString failures[2];
+  QString& path = paths[demo];
+  QString& failure = failures[demo];
   if (!path.isEmpty()) return path;
   if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
   try {
-    path = sharedTemplate();
+    path = sharedTemplate(demo);
   } catch (const std::runtime_error& e) {
     failure = QString::fromStdString(e.what());
     throw;
@@ -124,10 +134,14 @@ QString sqliteConnectionString(const QString& path, bool create) {
   return text;
 }
 
-TestDatabase::TestDatabase(const QString& fixtureSql, const QString& schemaSql) {
+TestDatabase::TestDatabase(const QString& fixtureSql, const QString& schemaSql) : TestDatabase(false, fixtureSql, schemaSql) {}
+
+TestDatabase::TestDatabase(ConDemo, const QString& fixtureSql) : TestDatabase(true, fixtureSql, QString()) {}
+
+TestDatabase::TestDatabase(bool demo, const QString& fixtureSql, const QString& schemaSql) {
   folder_ = freshFolder(QStringLiteral("db"));
   path_ = folder_ + QStringLiteral("/test.db");
-  if (!QFile::copy(templateFile(), path_))
+  if (!QFile::copy(templateFile(demo), path_))
     throw std::runtime_error("no se pudo copiar la base de prueba");
   QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
   connection_ = std::make_unique<db::Connection>();

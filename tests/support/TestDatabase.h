@@ -1,7 +1,7 @@
 #pragma once
-// A fresh temporary SQLite database for one test: a copy of a template built from db/schema (once
-// per build of a test program, shared by its processes), plus tables and rows the test gives as
-// SQL text. Removed when the object goes.
+// A fresh temporary SQLite database for one test: a copy of a template built from db/schema, or
+// from db/schema and db/demo (once per build, shared by the test programs and their processes),
+// plus tables and rows the test gives as SQL text. Removed when the object goes.
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Value.h"
@@ -20,6 +20,9 @@ class TestDatabase {
   // `fixtureSql`: rows (or any statements) run as one batch through Execute.
   // A failure throws std::runtime_error with every message of the error collection.
   explicit TestDatabase(const QString& fixtureSql = QString(), const QString& schemaSql = QString());
+  // The same from the demo database (db/demo's rows on the schema), copied as the schema is.
+  struct ConDemo {};
+  explicit TestDatabase(ConDemo, const QString& fixtureSql = QString());
   ~TestDatabase();
   TestDatabase(const TestDatabase&) = delete;
   TestDatabase& operator=(const TestDatabase&) = delete;
@@ -41,6 +44,7 @@ class TestDatabase {
   rt::Value firstValue(const QString& sql, const QString& field, db::Connection* c = nullptr);
 
  private:
+  TestDatabase(bool demo, const QString& fixtureSql, const QString& schemaSql);
   QString folder_;
   QString path_;
   std::unique_ptr<db::Connection> connection_;

@@ -75,13 +75,10 @@ class SesionVentas {
 // The demo database, built fresh, as the main connection of a fresh session.
 class SesionDemo {
  public:
-  SesionDemo() {
-    db::SchemaLoader::applyDemo(db.connection(), db::SchemaLoader::sourceDemoFolder());
-    abreComoPrincipal(db);
-  }
+  SesionDemo() { abreComoPrincipal(db); }
   ~SesionDemo() { data::Session::reset(); }
 
-  testsupport::TestDatabase db;
+  testsupport::TestDatabase db{testsupport::TestDatabase::ConDemo{}};
 };
 
 // The demo file the older program made (testsupport::creaBaseAnterior), brought up as today's

@@ -98,8 +98,7 @@ Huella lee(const QString& archivo, const QString& clave) {
 class Plantilla {
  public:
   Plantilla() {
-    testsupport::TestDatabase demo;
-    db::SchemaLoader::applyDemo(demo.connection(), db::SchemaLoader::sourceDemoFolder());
+    testsupport::TestDatabase demo{testsupport::TestDatabase::ConDemo{}};
     demo.execute(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 4 WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     // The sugar in stock: below zero it asks for an authorisation the save does not give.
     demo.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 10 WHERE IDARTICULO = '                     1002'"));

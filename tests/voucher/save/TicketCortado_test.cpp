@@ -62,8 +62,7 @@ QStringList filas(const QString& archivo, const QString& sql) {
 
 // The demo database in one file, the tickets' articles in stock.
 QString baseDemo(const QString& carpeta) {
-  testsupport::TestDatabase demo;
-  db::SchemaLoader::applyDemo(demo.connection(), db::SchemaLoader::sourceDemoFolder());
+  testsupport::TestDatabase demo{testsupport::TestDatabase::ConDemo{}};
   demo.execute(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 100000"));
   demo->Close();
   sqlite3* db = nullptr;
