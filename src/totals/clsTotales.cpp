@@ -1,6 +1,5 @@
 #include "totals/clsTotales.h"
 
-#include "common/Codigos.h"
 #include "common/Formato.h"
 #include "common/LineRecord.h"
 #include "platform/runtime/Conversions.h"
@@ -16,38 +15,36 @@ namespace totals {
 using rt::Money;
 using celda::igual;
 
-namespace {
-
-using common::es;
-
-}  // namespace
-
 clsTotales::clsTotales(TotalesEntorno& entorno, CreaVentanaTotales creaVentana)
     : entorno_(entorno), creaVentana_(std::move(creaVentana)) {
   const double clase = std::nearbyint(rt::Val(entorno_.Cfg(QStringLiteral("ClasePrecioOferta"))));
   if (clase < INT16_MIN || clase > INT16_MAX) rt::raiseOverflow(QStringLiteral("clsTotales"));
   mClasePrecioOferta = static_cast<int16_t>(clase);
-  mOfertaCantidadPrecioUnitario = es(entorno_.Cfg(QStringLiteral("OfertaCantidadPrecioUnitario")), "SI");
-  mOfertaPorDescuento = es(entorno_.Cfg(QStringLiteral("OfertaPorDescuento")), "SI");
+  mOfertaCantidadPrecioUnitario = esSI(QStringLiteral("OfertaCantidadPrecioUnitario"));
+  mOfertaPorDescuento = esSI(QStringLiteral("OfertaPorDescuento"));
   VerAlicIVA();
-  mUsaMultiplesDescuentosCompras = es(entorno_.Cfg(QStringLiteral("UsaMultiplesDescuentosCompras")), "SI");
-  mClase2ConIVA = es(entorno_.Cfg(QStringLiteral("Clase2ConIVA")), "SI");
-  mMaestroArticuloConIVA = es(entorno_.Cfg(QStringLiteral("MaestroArticuloConIVA")), "SI");
-  mCompraSoloLoDeLista = es(entorno_.Cfg(QStringLiteral("CompraSoloLoDeLista")), "SI");
-  mPreciosFinales = es(entorno_.Cfg(QStringLiteral("PreciosFinales")), "SI");
-  mPreciosFinalesPerc = es(entorno_.Cfg(QStringLiteral("PreciosFinalesPerc")), "SI");
-  mPreciosFinalesNeto = es(entorno_.Cfg(QStringLiteral("PreciosFinalesNeto")), "SI");
+  mUsaMultiplesDescuentosCompras = esSI(QStringLiteral("UsaMultiplesDescuentosCompras"));
+  mClase2ConIVA = esSI(QStringLiteral("Clase2ConIVA"));
+  mMaestroArticuloConIVA = esSI(QStringLiteral("MaestroArticuloConIVA"));
+  mCompraSoloLoDeLista = esSI(QStringLiteral("CompraSoloLoDeLista"));
+  mPreciosFinales = esSI(QStringLiteral("PreciosFinales"));
+  mPreciosFinalesPerc = esSI(QStringLiteral("PreciosFinalesPerc"));
+  mPreciosFinalesNeto = esSI(QStringLiteral("PreciosFinalesNeto"));
   switch (entorno_.sesion.programa) {
     case Programa::Compras: mPreciosFinales = false; break;
     case Programa::PuntoDeVenta: mPreciosFinales = true; break;
     default: break;
   }
-  mCompraImporteListaBruto = es(entorno_.Cfg(QStringLiteral("CompraImporteListaBruto")), "SI");
+  mCompraImporteListaBruto = esSI(QStringLiteral("CompraImporteListaBruto"));
   MpNombreEfectivo.clear();
   MpNombreTarjeta.clear();
 }
 
 clsTotales::~clsTotales() = default;
+
+bool clsTotales::esSI(const QString& clave) {
+  return igual(entorno_.Cfg(clave), QStringLiteral("SI"));
+}
 
 VentanaTotales& clsTotales::ventanaTotales() {
   if (!FrmMvVTotales_) {

@@ -276,6 +276,7 @@ class clsTotales {
   // The voucher total before perceptions and the VAT and gross-income perceptions.
   void percepciones(RunningTotals& t, rt::StepRunner& paso, const QString& IDPercIB,
                     const QString& IdPercIVA, const QString& Sucursal);
+  bool esSI(const QString& clave);
   void completaImportes(ImportesComprobante& r) const;
   ImportesComprobante importes_;
 
