@@ -2,7 +2,6 @@
 // everything that hangs on it.
 #include "data/DB_Dll.h"
 #include "data/Session.h"
-#include "platform/db/SchemaLoader.h"
 #include "renumbering/Renumeracion.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

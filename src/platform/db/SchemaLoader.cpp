@@ -71,7 +71,6 @@ QStringList serverBatches(const QString& text) {
   return out;
 }
 
-
 // One schema file ready to run on the embedded engine: a "*.sqlite" file's batches as written, any
 // other's statements converted. A statement can be left out or run in another text (see pliega).
 struct Paso {
@@ -122,6 +121,7 @@ void aplicaPaso(Connection& c, const Paso& p) {
   }
   c.CommitTrans();
 }
+
 }  // namespace
 
 QString SchemaLoader::sourceSchemaFolder() { return QStringLiteral(VENTAS_SOURCE_DIR "/db/schema"); }
@@ -672,36 +672,51 @@ bool SchemaLoader::upgrade(Connection& c, const QString& folder, const QString& 
 
 namespace {
 
-// The table a converted "CREATE TABLE t (" or "ALTER TABLE t ADD COLUMN" names, upper case and
-// without its quotes; empty for any other statement, or a name this can't read plainly.
-QString tablaNombrada(const QString& text, QLatin1String cabeza, QLatin1String fin, qsizetype* resto = nullptr) {
-  if (!text.startsWith(cabeza, Qt::CaseInsensitive)) return {};
-  qsizetype desde = cabeza.size();
-  if (text.mid(desde, 14).compare(QLatin1String("IF NOT EXISTS "), Qt::CaseInsensitive) == 0) desde += 14;
-  const qsizetype hasta = text.indexOf(fin, desde, Qt::CaseInsensitive);
-  if (hasta < 0) return {};
-  QString nombre = text.mid(desde, hasta - desde).trimmed();
-  if (nombre.size() > 2 && ((nombre.front() == u'[' && nombre.back() == u']') || (nombre.front() == u'"' && nombre.back() == u'"')))
-    nombre = nombre.mid(1, nombre.size() - 2);
-  for (const QChar ch : nombre)
-    if (!(ch.isLetterOrNumber() || ch == u'_')) return {};
-  if (resto) *resto = desde;
-  return nombre.toUpper();
+// A converted statement read by the server SQL's scanner: its tokens, and the table a
+// "CREATE TABLE t (" or "ALTER TABLE t ADD COLUMN" names (upper case, without its quotes, and
+// where its name starts), empty for any other statement or a name with its database.
+struct Leida {
+  std::vector<tsql::Token> tokens;
+  QString creada, alterada;
+  int nombre = 0;
+};
+
+Leida lee(const QString& text) {
+  Leida l;
+  QString error;
+  if (!tsql::tokenize(text, l.tokens, error)) return l;
+  const std::vector<tsql::Token>& t = l.tokens;
+  auto kw = [&](size_t i) { return i < t.size() ? t[i].kw : uint16_t(tsql::K_NONE); };
+  if ((kw(0) != tsql::K_CREATE && kw(0) != tsql::K_ALTER) || kw(1) != tsql::K_TABLE) return l;
+  size_t i = 2;
+  if (kw(i) == tsql::K_IF && kw(i + 1) == tsql::K_NOT && kw(i + 2) == tsql::K_EXISTS) i += 3;
+  if (i + 1 >= t.size()) return l;
+  const tsql::TokType tipo = t[i].type;
+  if (tipo != tsql::TokType::Word && tipo != tsql::TokType::Bracket && tipo != tsql::TokType::DQuote) return l;
+  const QString tabla = tsql::nameOf(QStringView(text).mid(t[i].pos, t[i].len)).toUpper();
+  l.nombre = t[i].pos;
+  if (kw(0) == tsql::K_CREATE && t[i + 1].type == tsql::TokType::LParen) l.creada = tabla;
+  if (kw(0) == tsql::K_ALTER && kw(i + 1) == tsql::K_ADD && kw(i + 2) == tsql::K_COLUMN) l.alterada = tabla;
+  return l;
 }
 
+// An index, a view or a trigger: made on a table, it leaves the table's columns as they are.
+bool haceSobreTabla(const Leida& l) {
+  const auto& t = l.tokens;
+  if (t.size() < 3 || t[0].kw != tsql::K_CREATE) return false;
+  return t[1].kw == tsql::K_INDEX || t[1].kw == tsql::K_VIEW || t[1].kw == tsql::K_TRIGGER ||
+         (t[1].kw == tsql::K_UNIQUE && t[2].kw == tsql::K_INDEX);
+}
+
+// The names a text holds (words, bracketed and quoted names), upper case.
 QSet<QString> nombresDe(const QString& text) {
   QSet<QString> out;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n) {
-    if (text[i].isLetter() || text[i] == u'_') {
-      const qsizetype j0 = i;
-      while (i < n && (text[i].isLetterOrNumber() || text[i] == u'_')) ++i;
-      out.insert(text.mid(j0, i - j0).toUpper());
-    } else {
-      ++i;
-    }
-  }
+  std::vector<tsql::Token> tokens;
+  QString error;
+  tsql::tokenize(text, tokens, error);
+  for (const tsql::Token& t : tokens)
+    if (t.type == tsql::TokType::Word || t.type == tsql::TokType::Bracket || t.type == tsql::TokType::DQuote)
+      out.insert(tsql::nameOf(QStringView(text).mid(t.pos, t.len)).toUpper());
   return out;
 }
 
@@ -723,7 +738,7 @@ struct Plegada {
 
 // A new database gets each table with the columns later files add to it (ALTER TABLE ... ADD
 // COLUMN) already in its CREATE TABLE. SQLite reads the whole schema again after each added column,
-// so the 800 of them statement by statement cost most of a new database, more with each one. The
+// so the 790 of them statement by statement cost most of a new database, more with each one. The
 // text a table gets is the one SQLite writes itself for the table and its added columns, worked
 // out on a small attached database, so the file is the one the statements make one by one (the
 // upgrade compares those texts). A table stops taking columns so at the first statement other than
@@ -732,12 +747,13 @@ struct Plegada {
 void pliega(Connection& c, QList<Paso>& pasos) {
   QList<Plegada> plegadas;
   QHash<QString, int> abiertas;  // table -> plegadas
+  QHash<QPair<int, int>, int> nombres;  // where each folded statement's table name starts
+  auto cierraNombradas = [&](const QString& text) {
+    if (abiertas.isEmpty()) return;
+    for (const QString& n : nombresDe(text)) abiertas.remove(n);
+  };
   for (int p = 0; p < pasos.size(); ++p) {
     const Paso& paso = pasos[p];
-    auto cierraNombradas = [&](const QString& text) {
-      if (abiertas.isEmpty()) return;
-      for (const QString& n : nombresDe(text)) abiertas.remove(n);
-    };
     if (paso.propio) {
       for (const QString& lote : paso.lotes) cierraNombradas(lote);
       continue;
@@ -745,45 +761,36 @@ void pliega(Connection& c, QList<Paso>& pasos) {
     for (int i = 0; i < paso.sentencias.size(); ++i) {
       const sqlite::Statement& st = paso.sentencias[i];
       if (st.kind != sqlite::Statement::Kind::Plain) continue;
-      const QString creada = tablaNombrada(st.text, QLatin1String("CREATE TABLE "), QLatin1String(" ("));
-      if (!creada.isEmpty()) {
-        abiertas.remove(creada);
-        abiertas.insert(creada, int(plegadas.size()));
+      const Leida l = lee(st.text);
+      if (!l.creada.isEmpty()) {
+        abiertas.insert(l.creada, int(plegadas.size()));
         plegadas.append(Plegada{p, i, {}});
-        continue;
+        nombres.insert({p, i}, l.nombre);
+      } else if (!l.alterada.isEmpty() && abiertas.contains(l.alterada)) {
+        plegadas[abiertas.value(l.alterada)].columnas.append({p, i});
+        nombres.insert({p, i}, l.nombre);
+      } else if (!haceSobreTabla(l)) {
+        cierraNombradas(st.text);
       }
-      const QString alterada = tablaNombrada(st.text, QLatin1String("ALTER TABLE "), QLatin1String(" ADD COLUMN "));
-      if (!alterada.isEmpty() && abiertas.contains(alterada)) {
-        plegadas[abiertas.value(alterada)].columnas.append({p, i});
-        continue;
-      }
-      if (st.text.startsWith(QLatin1String("CREATE INDEX "), Qt::CaseInsensitive) ||
-          st.text.startsWith(QLatin1String("CREATE UNIQUE INDEX "), Qt::CaseInsensitive) ||
-          st.text.startsWith(QLatin1String("CREATE VIEW "), Qt::CaseInsensitive) ||
-          st.text.startsWith(QLatin1String("CREATE TRIGGER "), Qt::CaseInsensitive))
-        continue;
-      cierraNombradas(st.text);
     }
   }
 
   sqlite3* h = handleOf(c);
-  auto enPliegue = [](const QString& text, QLatin1String cabeza) {
-    qsizetype desde = 0;
-    tablaNombrada(text, cabeza, QLatin1String(" "), &desde);
-    return text.left(desde) + QLatin1String("pliegue.") + text.mid(desde);
+  // The statement on the attached database: its table's name with that database's.
+  auto enPliegue = [&](int p, int i) {
+    const QString& text = pasos[p].sentencias[i].text;
+    const int desde = nombres.value({p, i});
+    return (text.left(desde) + QLatin1String("pliegue.") + text.mid(desde)).toUtf8();
   };
   if (sqlite3_exec(h, "ATTACH DATABASE ':memory:' AS pliegue", nullptr, nullptr, nullptr) != SQLITE_OK)
     fallaPliegue(c, h, pasos.value(0).nombre);
   for (const Plegada& t : plegadas) {
     if (t.columnas.isEmpty()) continue;
     const Paso& paso = pasos[t.paso];
-    const QString crea = paso.sentencias[t.sentencia].text;
-    if (sqlite3_exec(h, enPliegue(crea, QLatin1String("CREATE TABLE ")).toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(h, enPliegue(t.paso, t.sentencia).constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
       fallaPliegue(c, h, paso.nombre);
-    for (const auto& [p, i] : t.columnas) {
-      const QString alter = enPliegue(pasos[p].sentencias[i].text, QLatin1String("ALTER TABLE "));
-      if (sqlite3_exec(h, alter.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fallaPliegue(c, h, pasos[p].nombre);
-    }
+    for (const auto& [p, i] : t.columnas)
+      if (sqlite3_exec(h, enPliegue(p, i).constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fallaPliegue(c, h, pasos[p].nombre);
     const QList<QStringList> texto =
         rows(h, QStringLiteral("SELECT sql, name FROM pliegue.sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
     if (texto.size() != 1) fallaPliegue(c, h, paso.nombre);

@@ -4,7 +4,6 @@
 // database; the engine's batch hook kills it before each statement of the transaction, while
 // SQLite commits and once it has; then at seeded random moments from here. The file is read
 // afterwards with SQLite alone, as the next program to open it would find it.
-#include "platform/db/SchemaLoader.h"
 #include "platform/db/sqlite/SqliteFunctions.h"
 #include "support/TestDatabase.h"
 #include "support/TestEnvironment.h"
