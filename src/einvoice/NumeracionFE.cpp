@@ -50,7 +50,8 @@ bool ejecuta(QString sql) {
   db.EjecutaConsultaSQL(sql, filas);
   const db::Errors& errores = db.gCnn().errors();
   if (errores.isEmpty()) return true;
-  const db::Error& e = errores.first();
+  // A copy: recording the error opens a recordset, which clears the connection's errors.
+  const db::Error e = errores.first();
   progreso(QStringLiteral("* ERROR: ") + e.description);
   QString proceso = kProceso;
   common::RegistraError(sql, proceso, e.number, e.description);
