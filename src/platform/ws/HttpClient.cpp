@@ -1,8 +1,9 @@
 #include "platform/ws/HttpClient.h"
 
-#include <QUrl>
-
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <curl/curl.h>
 #include <openssl/err.h>
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace ws {
 
@@ -85,6 +87,110 @@ CURLcode addAnchors(CURL*, void* sslCtx, void* user) {
   return CURLE_OK;
 }
 
+// A file as it is now: a store read from it stands while this does not change.
+struct Sello {
+  QString ruta;
+  qint64 tamano = -1;
+  qint64 modificado = 0;
+  bool operator==(const Sello&) const = default;
+};
+
+Sello selloDe(const QString& ruta) {
+  Sello s{ruta};
+  if (ruta.isEmpty()) return s;
+  const QFileInfo fi(ruta);
+  if (!fi.exists()) return s;
+  s.tamano = fi.size();
+  s.modificado = fi.lastModified().toMSecsSinceEpoch();
+  return s;
+}
+
+struct FreeStore {
+  void operator()(X509_STORE* s) const { X509_STORE_free(s); }
+};
+
+// The trust stores already read: the bundle libcurl would load (OpenSSL 3 decodes every key of
+// its hundred-odd certificates, tens of milliseconds of processor time) with a request's anchors,
+// read once and kept while neither file changes, instead of once for each request.
+class Almacenes {
+ public:
+  // The store of `bundle` (and the folder `carpeta`, looked up as needed) plus the certificates
+  // of `anclas`, up-referenced for the caller; null when the bundle cannot be read (libcurl then
+  // loads it itself and says why).
+  X509_STORE* para(const QString& bundle, const QString& carpeta, const QString& anclas) {
+    const Sello b = selloDe(bundle), a = selloDe(anclas);
+    if (b.tamano < 0) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Entrada& e : entradas_) {
+      if (e.bundle == b && e.anclas == a && e.carpeta == carpeta) return subeRef(e.store.get());
+    }
+    std::unique_ptr<X509_STORE, FreeStore> store(X509_STORE_new());
+    if (!store || X509_STORE_load_file(store.get(), bundle.toLocal8Bit().constData()) != 1) {
+      ERR_clear_error();
+      return nullptr;
+    }
+    if (!carpeta.isEmpty()) X509_STORE_load_path(store.get(), carpeta.toLocal8Bit().constData());
+    if (!anclas.isEmpty()) {
+      Anchors leidas;
+      if (!readAnchors(anclas, leidas)) return nullptr;
+      for (X509* c : leidas.certs) X509_STORE_add_cert(store.get(), c);
+    }
+    ERR_clear_error();
+    // What libcurl sets on the store it loads.
+    X509_STORE_set_flags(store.get(), X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
+    // A file read again replaces what was read of it before.
+    std::erase_if(entradas_, [&](const Entrada& e) {
+      return e.bundle.ruta == b.ruta && e.anclas.ruta == a.ruta && e.carpeta == carpeta;
+    });
+    if (entradas_.size() >= 8) entradas_.erase(entradas_.begin());
+    entradas_.push_back(Entrada{b, a, carpeta, std::move(store)});
+    return subeRef(entradas_.back().store.get());
+  }
+
+ private:
+  static X509_STORE* subeRef(X509_STORE* s) {
+    X509_STORE_up_ref(s);
+    return s;
+  }
+  struct Entrada {
+    Sello bundle, anclas;
+    QString carpeta;
+    std::unique_ptr<X509_STORE, FreeStore> store;
+  };
+  std::mutex mutex_;
+  std::vector<Entrada> entradas_;
+};
+
+Almacenes& almacenes() {
+  static Almacenes a;
+  return a;
+}
+
+// The bundle and folder libcurl loads when a request names none.
+struct Predeterminados {
+  QString bundle, carpeta;
+};
+
+const Predeterminados& predeterminados() {
+  static const Predeterminados p = [] {
+    Predeterminados r;
+    std::unique_ptr<CURL, void (*)(CURL*)> c(curl_easy_init(), curl_easy_cleanup);
+    if (!c) return r;
+    char* valor = nullptr;
+    if (curl_easy_getinfo(c.get(), CURLINFO_CAINFO, &valor) == CURLE_OK && valor) r.bundle = QString::fromLocal8Bit(valor);
+    valor = nullptr;
+    if (curl_easy_getinfo(c.get(), CURLINFO_CAPATH, &valor) == CURLE_OK && valor) r.carpeta = QString::fromLocal8Bit(valor);
+    return r;
+  }();
+  return p;
+}
+
+// Gives the connection the store read once instead of the one libcurl left empty.
+CURLcode usaAlmacen(CURL*, void* sslCtx, void* user) {
+  SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslCtx), static_cast<X509_STORE*>(user));
+  return CURLE_OK;
+}
+
 struct FreeEasy {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
@@ -134,12 +240,14 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
       return reply;
     }
   }
+  initOnce();
+  const QString bundle = extraCaFile().isEmpty() ? predeterminados().bundle : extraCaFile();
+  std::unique_ptr<X509_STORE, FreeStore> almacen(almacenes().para(bundle, predeterminados().carpeta, request.caFile));
   Anchors anchors;
-  if (!request.caFile.isEmpty() && !readAnchors(request.caFile, anchors)) {
+  if (!almacen && !request.caFile.isEmpty() && !readAnchors(request.caFile, anchors)) {
     reply.error = QStringLiteral("No se pudo leer el certificado de la autoridad certificante: ") + request.caFile;
     return reply;
   }
-  initOnce();
   std::unique_ptr<CURL, FreeEasy> easy(curl_easy_init());
   if (!easy) {
     reply.error = QStringLiteral("No se pudo iniciar la transferencia");
@@ -159,8 +267,15 @@ HttpReply perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   const QByteArray ca = extraCaFile().toLocal8Bit();
-  if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-  if (!anchors.certs.isEmpty()) {
+  if (almacen) {
+    curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, usaAlmacen);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, almacen.get());
+  } else if (!ca.isEmpty()) {
+    curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+  }
+  if (!almacen && !anchors.certs.isEmpty()) {
     curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, addAnchors);
     curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &anchors);
   }
