@@ -810,6 +810,9 @@ bool sinObjetos(sqlite3* h) {
 
 }  // namespace
 
+// An embedded database that holds nothing yet gets the columns later files add to a table
+// (ALTER TABLE ... ADD COLUMN) in its CREATE TABLE, as SQLite would write them: the same file as
+// statement by statement, in a fraction of the time.
 void SchemaLoader::applySchema(Connection& c, const QString& folder) {
   const QStringList files = schemaFiles(folder, embedded(c));
   if (!embedded(c) || c.transactionCount() > 0 || !sinObjetos(handleOf(c))) {

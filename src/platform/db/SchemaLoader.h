@@ -27,9 +27,7 @@ class SchemaLoader {
   static QStringList schemaFiles(const QString& folder, bool embedded);
 
   // On the embedded engine each file goes through the schema conversion; on a server it runs
-  // as written, in batches separated by "GO" lines. An embedded database that holds nothing yet
-  // gets the columns later files add to a table (ALTER TABLE ... ADD COLUMN) in its CREATE TABLE,
-  // as SQLite would write them: the same file as statement by statement, in a fraction of the time.
+  // as written, in batches separated by "GO" lines.
   static void applySchema(Connection& connection, const QString& folder);
   static void applySchemaText(Connection& connection, const QString& text, const QString& name);
 
