@@ -41,6 +41,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <QtGlobal>
 
