@@ -74,9 +74,12 @@ TEST(EnSegundoPlano, LasTeclasDelOperadorSeRechazanMientrasSeEspera) {
   QLineEdit caja;
   caja.show();
   std::atomic<bool> visto{false};
+  // Made here and posted from the other thread: a key event made there would make Qt's keyboard
+  // device on that thread, where nothing frees it.
+  QList<QKeyEvent*> teclas;
+  for (int i = 0; i < 2; ++i) teclas << new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   einvoice::EnSegundoPlano([&] {
-    for (int i = 0; i < 2; ++i)
-      QCoreApplication::postEvent(&caja, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    for (QKeyEvent* e : teclas) QCoreApplication::postEvent(&caja, e);
     // Queued after the keys: once it ran, the keys were handled.
     QMetaObject::invokeMethod(&caja, [&] { visto = true; }, Qt::QueuedConnection);
     while (!visto) std::this_thread::yield();

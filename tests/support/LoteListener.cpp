@@ -34,7 +34,7 @@ void flushAll() {
 volatile sig_atomic_t gHeldFd = -1;
 volatile sig_atomic_t gRealOutFd = -1;
 
-void showHeldAndDie(int signal) {
+void showHeld() {
   if (gHeldFd >= 0 && gRealOutFd >= 0) {
     char buffer[4096];
     ssize_t n;
@@ -42,9 +42,23 @@ void showHeldAndDie(int signal) {
     while ((n = ::read(gHeldFd, buffer, sizeof buffer)) > 0)
       if (::write(gRealOutFd, buffer, static_cast<size_t>(n)) < 0) break;
   }
+}
+
+void showHeldAndDie(int signal) {
+  showHeld();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+
+}  // namespace
+}  // namespace testsupport
+
+// A sanitizer's report ends the process without a signal, once the report is written (into the
+// held output): its runtime calls this back first, when the program is built with one.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
+namespace testsupport {
+namespace {
 
 class LoteListener : public ::testing::EmptyTestEventListener {
  public:
@@ -110,6 +124,7 @@ void installLoteListener() {
   // and its result line after the held output is printed (end events run in reverse order).
   ::testing::UnitTest::GetInstance()->listeners().Append(new LoteListener);
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, showHeldAndDie);
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(showHeld);
 }
 
 }  // namespace testsupport

@@ -22,9 +22,9 @@ namespace vouchertest {
 // is paid. Then F2 until the window closes (it sends an operator without payments to the
 // payments tab twice before it accepts). `entretanto` runs while the window is open, just
 // before the acceptance.
-inline std::function<void(QDialog&)> aceptaTotales(const bool& contado, std::function<void()> entretanto = {},
-                                                   int* mostrada = nullptr) {
-  return [&contado, entretanto, mostrada](QDialog& d) {
+inline std::function<void(QDialog&)> aceptaTotalesSi(std::function<bool()> contado, std::function<void()> entretanto,
+                                                     int* mostrada) {
+  return [contado, entretanto, mostrada](QDialog& d) {
     auto& w = static_cast<payments::FrmMvVentasTotales&>(d);
     if (mostrada) ++*mostrada;
     // Over a form shown on screen the window takes the keys as a modal one would: F2 is its
@@ -32,7 +32,7 @@ inline std::function<void(QDialog&)> aceptaTotales(const bool& contado, std::fun
     if (QApplication::activeWindow() && QApplication::activeWindow() != &w) {
       QApplication::setActiveWindow(&w);
     }
-    if (contado) {
+    if (contado()) {
       w.SSTab1->setCurrentIndex(1);
       const QString total = w.TxtTot_Debitos->text();
       w.TxtAux1->setFocus();
@@ -44,6 +44,17 @@ inline std::function<void(QDialog&)> aceptaTotales(const bool& contado, std::fun
     if (entretanto) entretanto();
     for (int i = 0; i < 3 && w.isVisible(); ++i) QTest::keyClick(&w, Qt::Key_F2);
   };
+}
+
+// A fixture's flag is read when the window shows (a test may change it after arranging the
+// window); a value given as it stands is kept, not a reference to the temporary that held it.
+inline std::function<void(QDialog&)> aceptaTotales(const bool& contado, std::function<void()> entretanto = {},
+                                                   int* mostrada = nullptr) {
+  return aceptaTotalesSi([&contado] { return contado; }, std::move(entretanto), mostrada);
+}
+inline std::function<void(QDialog&)> aceptaTotales(bool&& contado, std::function<void()> entretanto = {},
+                                                   int* mostrada = nullptr) {
+  return aceptaTotalesSi([contado] { return contado; }, std::move(entretanto), mostrada);
 }
 
 }  // namespace vouchertest

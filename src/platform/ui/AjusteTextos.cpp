@@ -226,11 +226,15 @@ void sigueColumnas(QAbstractItemView& v) {
   QAbstractItemModel* m = v.model();
   if (!m || m->property("ajusteTextos").toBool()) return;
   m->setProperty("ajusteTextos", true);
-  QPointer<QAbstractItemView> vista(&v);
-  const auto pide = [vista] {
+  // The view's model, its child, may signal while the view is being destroyed, when the object is
+  // no longer a view: the cast, by the object's own class, then finds none.
+  QPointer<QObject> objeto(&v);
+  const auto pide = [objeto] {
+    QAbstractItemView* vista = qobject_cast<QAbstractItemView*>(objeto.data());
     if (!vista || vista->property("ajustePendiente").toBool()) return;
     vista->setProperty("ajustePendiente", true);
-    QTimer::singleShot(0, vista, [vista] {
+    QTimer::singleShot(0, vista, [objeto] {
+      QAbstractItemView* vista = qobject_cast<QAbstractItemView*>(objeto.data());
       if (!vista) return;
       vista->setProperty("ajustePendiente", false);
       // A view that fitted its columns to the cells just changed asks for the window's growth alone.

@@ -128,7 +128,7 @@ TEST(PyEmail, UnDestinatarioRechazadoNoDetieneALosDemas) {
   ASSERT_TRUE(p->Enviar()) << p->UltimoError().toStdString();
   EXPECT_EQ(p->DestinatariosRechazados(), QStringList{QStringLiteral("malo@x.ar (550 destinatario rechazado)")});
   ASSERT_EQ(s.mensajes().size(), 1);
-  const QByteArray& e = s.mensajes()[0];
+  const QByteArray e = s.mensajes()[0];
   EXPECT_TRUE(e.contains("X-Sink-To: a@x.ar,b@x.ar\r\n"));
   EXPECT_TRUE(e.contains("Content-Type: application/pdf\r\n")) << e.toStdString();
 
