@@ -377,8 +377,10 @@ option(VENTAS_PCH "Reuse one precompiled header of the system headers per kind o
 set(_ventas_pch_common <QApplication> <QCheckBox> <QComboBox> <QDate> <QDir> <QFile> <QLabel>
     <QLineEdit> <QPushButton> <QStringList> <QTabWidget> <QTemporaryDir> <functional> <map>
     <memory> <optional> <string> <vector>)
-set(VENTAS_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h> <QTest> <QAction> <QProcess>
-    <QRegularExpression> <QSignalBlocker> <QToolBar> <QTreeWidget> ${_ventas_pch_common})
+# The test programs' holds only what every test file includes itself: their .cpp files are not
+# checked alone, and a Qt header held there would let a file that misses its include build here and
+# fail in the default preset's build, which has none (the README's `scripts/test`).
+set(VENTAS_PCH_TESTS <gtest/gtest.h>)
 set(VENTAS_PCH_BENCH <benchmark/benchmark.h> ${_ventas_pch_common})
 set(VENTAS_PCH_LIBS <QVariant> ${_ventas_pch_common})
 
