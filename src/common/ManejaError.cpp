@@ -107,7 +107,10 @@ QString enUnaLinea(QString texto) {
 
 }  // namespace
 
-bool RegistraError(const QString& sentencia, QString& proceso, long numero, const QString& descripcion) {
+bool RegistraError(const QString& sentencia, QString& proceso, long numero, const QString& descripcionDada) {
+  // Taken before the recordset opens: a caller may pass the text of a connection error, and
+  // opening a recordset clears the connection's errors.
+  const QString descripcion = descripcionDada;
   bool escrita = false;
   try {
     if (proceso.isEmpty()) proceso = gDB().programa();

@@ -201,6 +201,27 @@ TEST_F(ErrorComun, RegistraErrorAgregaLaFila) {
   }
 }
 
+// The usual call passes the text of the connection's own error, which recording clears: the row
+// still holds that text (read after the clear, it is freed memory: scripts/test-sanitizers says so
+// even where the memory still holds the text).
+TEST_F(ErrorComun, RegistraErrorGuardaElTextoDelErrorDeLaConexion) {
+  SesionPrueba s;
+  QString sql = QStringLiteral("INSERT INTO TablaQueNoExiste (A) VALUES (1)");
+  long filas = 0;
+  gDB().EjecutaConsultaSQL(sql, filas);
+  const db::Errors& errores = gDB().gCnn().errors();
+  ASSERT_FALSE(errores.isEmpty());
+  const QString esperado = errores.first().description.trimmed();
+  ASSERT_TRUE(esperado.contains(QLatin1String("TablaQueNoExiste"))) << esperado.toStdString();
+  QString proceso = QStringLiteral("P");
+  ASSERT_TRUE(common::RegistraError(sql, proceso, errores.first().number, errores.first().description));
+  db::Recordset rs;
+  rs.Open(QStringLiteral("SELECT * FROM AUX_ERR ORDER BY Id DESC"), &s.db.connection());
+  ASSERT_FALSE(rs.EOF());
+  EXPECT_EQ(rt::toText(rs.value("Descripcion")).trimmed(), esperado);
+  rs.Close();
+}
+
 TEST_F(ErrorComun, RegistraErrorNoFallaNuncaASuLlamador) {
   SesionPrueba s;
   ASSERT_TRUE(s.db.connection().tryExecuteBound(QStringLiteral("DROP TABLE AUX_ERR"), {}));

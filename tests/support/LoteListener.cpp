@@ -12,6 +12,10 @@
 #include <iostream>
 #include <unistd.h>
 
+// A sanitizer's report ends the process without a signal, once the report is written (into the
+// held output): its runtime calls this back first, when the program is built with one.
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
 namespace testsupport {
 
 namespace {
@@ -50,15 +54,6 @@ void showHeldAndDie(int signal) {
   std::raise(signal);
 }
 
-}  // namespace
-}  // namespace testsupport
-
-// A sanitizer's report ends the process without a signal, once the report is written (into the
-// held output): its runtime calls this back first, when the program is built with one.
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
-
-namespace testsupport {
-namespace {
 
 class LoteListener : public ::testing::EmptyTestEventListener {
  public:
